@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Skyrond needs to build, run and test (uses sudo when not root).
+set -euo pipefail
+packages=(
+  cmake ninja-build g++ clang pkg-config
+  libsdl2-dev libpng-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  liberfa-dev
+  python3 python3-numpy python3-skyfield nodejs npm
+  xvfb xdotool imagemagick
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"

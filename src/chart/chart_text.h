@@ -1,0 +1,21 @@
+// Text on the screen with the program's stroke font: each glyph string is a pen-command string
+// drawn by the turtle, one pixel per unit, 6 pixels per character.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// The glyph string of a character after the substitutions for "-", "+", "/" and "."; empty for a
+// blank or a character without a glyph.
+const std::string& GlyphFor(const ProgramState& s, unsigned char c);
+// One character from the graphics point, in the current pen colour.
+void DrawChartChar(ProgramState& s, unsigned char c);
+// A text from (x, y): each character's start point is set in colour 10 first; blanks are 4
+// pixels wide, other characters 6.
+void DrawChartText(ProgramState& s, float x, float y, std::string_view text);
+
+}  // namespace skyrond

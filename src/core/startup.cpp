@@ -1,0 +1,77 @@
+#include "core/startup.h"
+
+#include "astro/clock.h"
+#include "core/input.h"
+#include "core/pointer.h"
+#include "core/toolbar.h"
+#include "data/reference_files.h"
+#include "showers/catalogue.h"
+#include "ui/palette.h"
+#include "ui/side_panel.h"
+
+namespace skyrond {
+namespace {
+
+// The meridian piece at 11 h from -40 to -35 degrees that always stands at boundary entry 760.
+void OverwriteBoundaryEntry760(ProgramState& s) {
+  const float pi = static_cast<float>(s.pi);
+  s.boundarySegments[760] = {pi * 11 / 12, pi * -40 / 180, pi * -35 / 180};
+}
+
+void UseCurrentSite(ProgramState& s) {
+  int index = static_cast<int>(s.siteList.currentSite);
+  if (index < 0 || index > 4) index = 0;
+  s.site = s.siteList.sites[index];
+  DeriveSiteConstants(s);
+}
+
+void StartClock(ProgramState& s, const StartOptions& options) {
+  InitClock(s);
+  if (options.date) {
+    s.clock.year = static_cast<float>((*options.date)[0]);
+    s.clock.month = static_cast<float>((*options.date)[1]);
+    s.clock.day = static_cast<float>((*options.date)[2]);
+  }
+  s.selectedClockField = 2;
+  FillNameTables(s);
+}
+
+}  // namespace
+
+void LoadReferenceData(ProgramState& s, const StartOptions& options) {
+  const std::string& folder = s.dataFolder;
+  s.glyphStrip = ReadGlyphStrip(folder + "mtgra.dat");
+  s.lmStarCounts = ReadLmStarCounts(folder + "ntri.dat");
+  MakePointerImage(s);
+  if (s.input != nullptr) s.input->MouseReset();
+  FillPaletteTable(s);
+  ApplyPalette(s);
+  s.fontGlyphs = ReadFontGlyphs(folder + "pism.dat");
+  s.lmAreaCorners = ReadLmAreaCorners(folder + "mttri.dat");
+  s.boundarySegments = ReadBoundarySegments(folder + "hranice.dat");
+  OverwriteBoundaryEntry760(s);
+  s.figureSegments = ReadFigureSegments(folder + "suhv.dat");
+  s.siteList = ReadSiteList(folder + "miesta.dat");
+  UseCurrentSite(s);
+  StartClock(s, options);
+  s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
+  s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
+  LoadShowerCatalogue(s);
+  s.iconStrip = ReadIconStrip(folder + "ikn.obr");
+}
+
+void StartProgram(ProgramState& s, const StartOptions& options) {
+  s.dataFolder = options.dataFolder;
+  LoadReferenceData(s, options);
+  DrawToolbar(s);
+  DrawPanelFrame(s);
+}
+
+void ExitProgram(ProgramState& s) {
+  if (s.starCatalogueFile != nullptr) {
+    std::fclose(s.starCatalogueFile);
+    s.starCatalogueFile = nullptr;
+  }
+}
+
+}  // namespace skyrond

@@ -1,0 +1,28 @@
+// Start-up and exit of the program: the constants and switches, the page, the pointer image, the
+// palette, the reference data, the clock, the site, the shower catalogue and the toolbar, then the
+// first screen. Start-up orchestrates every subsystem, so it is the one place in core that calls
+// upwards.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/main_loop.h"
+#include "core/program_state.h"
+
+namespace skyrond {
+
+struct StartOptions {
+  std::string dataFolder;                   // with a trailing slash
+  std::optional<std::array<int, 3>> date;  // year, month, day instead of today
+};
+
+// The whole start-up sequence, ending with the first screen drawn. Throws DataError.
+void StartProgram(ProgramState& s, const StartOptions& options);
+// Reads every reference file into its table; leaves the site, the clock and the catalogue ready.
+void LoadReferenceData(ProgramState& s, const StartOptions& options);
+// Closes every file the program keeps open.
+void ExitProgram(ProgramState& s);
+
+}  // namespace skyrond
