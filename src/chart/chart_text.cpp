@@ -5,11 +5,20 @@ namespace skyrond {
 const std::string& GlyphFor(const ProgramState& s, unsigned char c) {
   static const std::string kNone;
   switch (c) {
-    case '-': c = 59; break;
-    case '+': c = 58; break;
-    case '/': c = 61; break;
-    case '.': c = 45; break;
-    default: break;
+    case '-':
+      c = 59;
+      break;
+    case '+':
+      c = 58;
+      break;
+    case '/':
+      c = 61;
+      break;
+    case '.':
+      c = 45;
+      break;
+    default:
+      break;
   }
   if (c < 21 || c > 122 || c == ' ') return kNone;
   return s.fontGlyphs[c - 20];

@@ -1,17 +1,160 @@
 #include "chart/sky_chart.h"
 
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/clock.h"
+#include "astro/transforms.h"
+#include "chart/chart_layers.h"
+#include "chart/chart_projection_use.h"
+#include "chart/night_graph.h"
 #include "core/pointer.h"
 
 namespace skyrond {
+namespace {
+
+// Chart contents of the four equipment levels: grid, boundaries, Milky Way, figures.
+constexpr int kEquipment[4][4] = {{-1, -1, 1, 1}, {-1, 1, 1, 1}, {1, -1, -1, 1}, {-1, -1, -1, -1}};
+
+void ApplyOptions(ProgramState& s) {
+  ChartOptions& o = s.chartOptions;
+  if (o.equipmentLevel > 4) o.equipmentLevel = 1;
+  const int* level = kEquipment[o.equipmentLevel - 1];
+  o.showGrid = level[0];
+  o.showBoundaries = level[1];
+  o.showMilkyWay = level[2];
+  o.showFigures = level[3];
+  if (s.zoomStep < 1) s.zoomStep = 1;
+  if (s.zoomStep > 6) s.zoomStep = 6;
+  if (o.lmAreasOn == 1 && s.chartMode == -1) o.showBoundaries = 1;
+}
+
+void SetCentre(ChartView& v, float ra, float dec) {
+  v.centreRa = ra;
+  v.centreDec = dec;
+  v.sinCentreDec = std::sin(dec);
+  v.cosCentreDec = std::cos(dec);
+}
+
+void SetUpAllSky(ProgramState& s) {
+  ChartView& v = s.chartView;
+  s.zoomStep = 1;
+  v.scale = 127;
+  v.fieldRadiusDeg = 95;
+  v.fieldCos = std::cos(DegToRad(95));
+  ComputeAstroTime(s);
+  ComputeSiderealTime(s);
+  Equatorial zenith = HorizontalToEquatorial(s, static_cast<float>(s.pi / 2), 0);
+  SetCentre(v, zenith.ra, zenith.dec);
+}
+
+void SetUpDetail(ProgramState& s) {
+  ChartView& v = s.chartView;
+  Screen& scr = s.screen;
+  v.scale = s.chartScale;
+  v.fieldRadiusDeg = 100 - 10.0f * s.zoomStep;
+  v.fieldCos = std::cos(DegToRad(v.fieldRadiusDeg));
+  SetCentre(v, v.centreRa, v.centreDec);
+  scr.SetTextColour(4);
+  float top = -32 - 16 * s.selectedShower;
+  ImageBlock row = scr.SaveBlock(-312, top, -137, top + 16);
+  scr.PutBlock(5, 208, row, PutMode::kPset);
+  scr.DrawLine(93, -231, 103, -238, 0, LineShape::kFilledBox);
+}
+
+// The star list is kept between redraws and rebuilt only when the view changes.
+void RefreshStarList(ProgramState& s) {
+  StarList& list = s.starList;
+  const ChartView& v = s.chartView;
+  if (list.built && list.builtCentreRa == v.centreRa && list.builtCentreDec == v.centreDec &&
+      list.builtMjd == s.astroTime.mjd && list.builtChartMode == s.chartMode &&
+      list.builtScale == s.chartScale) {
+    return;
+  }
+  BuildStarList(s);
+  list.built = true;
+  list.builtCentreRa = v.centreRa;
+  list.builtCentreDec = v.centreDec;
+  list.builtMjd = s.astroTime.mjd;
+  list.builtChartMode = s.chartMode;
+  list.builtScale = s.chartScale;
+}
+
+bool ProjectHorizonPoint(ProgramState& s, float alt, float az, ChartPoint& p) {
+  Equatorial q = HorizontalToEquatorial(s, alt, az);
+  return ProjectVisible(s, q.ra, q.dec, p) && std::fabs(p.x) <= 400 && std::fabs(p.y) <= 300;
+}
+
+// The horizon line of the detail chart and the ground below it, both in colour 10.
+void DrawHorizonAndGround(ProgramState& s) {
+  Screen& scr = s.screen;
+  ChartPoint p;
+  for (int k = 0; k <= 64; ++k) {
+    bool visible = ProjectHorizonPoint(s, 0, 0.1f * k, p);
+    if (k == 0 || !visible) {
+      scr.SetPixel(p.x, p.y, 10);
+    } else {
+      scr.DrawLineTo(p.x, p.y, 10);
+    }
+  }
+  const float twoPi = static_cast<float>(2 * s.pi);
+  for (int k = 0; 0.01f * k <= twoPi; ++k) {
+    Equatorial q = HorizontalToEquatorial(s, -0.01f, 0.01f * k);
+    if (ProjectVisible(s, q.ra, q.dec, p)) scr.FloodFill(p.x, p.y, 10, 10);
+  }
+  Horizontal centre = EquatorialToHorizontal(s, s.chartView.centreRa, s.chartView.centreDec);
+  if (centre.alt < -0.01f) scr.FloodFill(95, -28, 10);
+}
+
+void DrawLayers(ProgramState& s) {
+  const ChartOptions& o = s.chartOptions;
+  if (o.showGrid == 1) DrawEquatorialGrid(s);
+  if (o.showBoundaries == 1) {
+    DrawBoundaries(s);
+    DrawConstellationNames(s);
+  }
+  if (o.showFigures == 1) {
+    DrawEcliptic(s);
+    DrawFigures(s);
+  }
+  if (o.lmAreasOn == 1) DrawLmAreas(s);
+}
+
+}  // namespace
 
 void DrawSkyChart(ProgramState& s) {
   Screen& scr = s.screen;
   s.zhrCalcOpen = -1;
+  ApplyOptions(s);
+  s.chartScale = 1.2f * 160 * s.zoomStep;
   TogglePointer(s);
+  if (s.chartMode == 1) {
+    SetUpAllSky(s);
+  } else {
+    SetUpDetail(s);
+  }
   scr.SetClip(201, 66, 629, 468, 8);
+  RefreshStarList(s);
   scr.ClearPage();
   scr.FloodFill(95, -28, 15, 8);
+  if (s.chartOptions.showMilkyWay == 1) DrawMilkyWay(s);
+  if (s.chartMode == -1) DrawHorizonAndGround(s);
+  DrawLayers(s);
+  DrawStars(s);
+  DrawBodies(s);
+  DrawAntihelion(s);
+  DrawRadiants(s);
+  if (s.chartMode == 1) {
+    scr.DrawCircle(95, -28, 200, 8);
+    scr.FloodFill(-100, 150, 10, 8);
+    scr.FloodFill(300, -200, 10, 8);
+  }
   scr.SetClip(0, 0, 639, 479);
+  DrawCardinalPoints(s);
+  if (s.chartOptions.graphicInfoOpen == 1) DrawNightGraph(s);
+  const bool detail = s.chartMode == -1;
+  if (detail && s.chartOptions.lmAreasOn == 1) DrawLmStrip(s);
+  if (detail && s.chartOptions.lmAreasOn != 1) DrawZoomButtons(s);
   TogglePointer(s);
 }
 

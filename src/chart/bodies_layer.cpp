@@ -1,0 +1,188 @@
+#include <cmath>
+
+#include "astro/angles.h"
+#include "chart/chart_layers.h"
+#include "chart/chart_projection_use.h"
+#include "chart/chart_text.h"
+
+namespace skyrond {
+namespace {
+
+void DrawSaturn(Screen& scr, float x, float y) {
+  scr.DrawCircle(x, y, 3, 4);
+  scr.FloodFill(x, y, 14, 4);
+  scr.DrawLine(x - 5, y, x + 5, y, 4);
+}
+
+void DrawJupiter(Screen& scr, float x, float y) {
+  scr.DrawCircle(x, y, 3, 4);
+  scr.FloodFill(x, y, 14, 4);
+  scr.DrawLine(x - 3, y - 1, x + 3, y - 1, 4);
+  scr.DrawLine(x - 3, y + 1, x + 3, y + 1, 4);
+}
+
+void DrawMars(Screen& scr, float x, float y) {
+  scr.DrawCircle(x, y, 3, 4);
+  scr.FloodFill(x, y, 4);
+}
+
+void DrawSun(Screen& scr, float x, float y) {
+  scr.DrawCircle(x, y, 6, 8);
+  scr.FloodFill(x, y, 8);
+  scr.DrawCircle(x, y, 6, 6);
+  scr.FloodFill(x, y, 6);
+  scr.DrawCircle(x, y, 6, 4);
+}
+
+void DrawMercury(Screen& scr, float x, float y) {
+  scr.DrawCircle(x, y, 2, 4);
+  scr.FloodFill(x, y, 14, 4);
+}
+
+void DrawVenus(Screen& scr, float x, float y) {
+  scr.DrawLine(x - 5, y, x + 5, y, 4);
+  scr.DrawLine(x, y - 5, x, y + 5, 4);
+  scr.DrawCircle(x, y, 2, 14);
+  scr.FloodFill(x, y, 14);
+  scr.DrawCircle(x, y, 2, 4);
+}
+
+using BodyPainter = void (*)(Screen&, float, float);
+
+void DrawBody(ProgramState& s, float ra, float dec, BodyPainter paint) {
+  ChartPoint p;
+  if (ProjectVisible(s, ra, dec, p)) paint(s.screen, p.x, p.y);
+}
+
+// The Sun, Mercury and Venus farthest first, so that a nearer body covers a farther one. A tie
+// for the largest remaining distance leaves the tied bodies undrawn, as the strict tests imply.
+void DrawInnerBodies(ProgramState& s) {
+  float dS = s.planets.geoDistance[0], dM = s.planets.geoDistance[1];
+  float dV = s.planets.geoDistance[2];
+  for (int round = 0; round < 3; ++round) {
+    if (dM < dS && dV < dS) {
+      DrawBody(s, s.sunMoon.sunRA, s.sunMoon.sunDec, DrawSun);
+      dS = 0;
+    }
+    if (dS < dM && dV < dM) {
+      DrawBody(s, s.planets.planetRA[1], s.planets.planetDec[1], DrawMercury);
+      dM = 0;
+    }
+    if (dS < dV && dM < dV) {
+      DrawBody(s, s.planets.planetRA[2], s.planets.planetDec[2], DrawVenus);
+      dV = 0;
+    }
+  }
+}
+
+// Signed elongation of the Moon from the Sun: positive while the Moon is east of the Sun.
+float SignedElongation(const SunMoonState& m) {
+  const float pi = 3.1415926536f;
+  float e = ArcCos(std::sin(m.sunDec) * std::sin(m.moonDec) +
+                   std::cos(m.sunDec) * std::cos(m.moonDec) * std::cos(m.moonRA - m.sunRA));
+  float a = m.sunRA;
+  float b = m.moonRA < 0 ? m.moonRA + 2 * pi : m.moonRA;
+  if (std::fabs(b - a) > pi && a < b) a += 2 * pi;
+  if (std::fabs(b - a) > pi && a > b) b += 2 * pi;
+  return a > b ? -e : e;
+}
+
+// Position angle of the lit side. When the denominator is exactly 0 the limit is taken:
+// plus or minus pi/2 by the sign of the numerator (plus for a numerator of 0).
+float LitSideAngle(float ra, float dec, float eps, float sunLongitude) {
+  const float pi = 3.1415926536f;
+  float num = (std::cos(dec) * std::sin(eps) - std::sin(dec) * std::cos(eps) * std::sin(ra)) *
+                  std::sin(sunLongitude) -
+              std::sin(dec) * std::cos(sunLongitude) * std::cos(ra);
+  float den =
+      std::sin(ra) * std::cos(sunLongitude) - std::cos(eps) * std::sin(sunLongitude) * std::cos(ra);
+  if (den == 0) return num < 0 ? -pi / 2 : pi / 2;
+  return std::atan(num / den);
+}
+
+}  // namespace
+
+void DrawBodies(ProgramState& s) {
+  const PlanetState& p = s.planets;
+  DrawBody(s, p.planetRA[5], p.planetDec[5], DrawSaturn);
+  DrawBody(s, p.planetRA[4], p.planetDec[4], DrawJupiter);
+  DrawBody(s, p.planetRA[3], p.planetDec[3], DrawMars);
+  DrawInnerBodies(s);
+  ChartPoint moon;
+  if (ProjectVisible(s, s.sunMoon.moonRA, s.sunMoon.moonDec, moon))
+    DrawMoonPhase(s, moon.x, moon.y);
+}
+
+void DrawMoonPhase(ProgramState& s, float x, float y) {
+  const float pi = 3.1415926536f;
+  const float r = 6;
+  Screen& scr = s.screen;
+  float sunLongitude = s.sunMoon.sunEclipticLongitude;
+  if (sunLongitude >= 2 * pi) sunLongitude -= 2 * pi;
+  float e = SignedElongation(s.sunMoon);
+  scr.DrawCircle(x, y, r, 13);
+  scr.FloodFill(x, y, 13);
+  if (std::fabs(e) < 0.2f) return;
+
+  float chi =
+      LitSideAngle(s.sunMoon.moonRA, s.sunMoon.moonDec, s.astroTime.obliquity, sunLongitude);
+  float cosChi = std::cos(chi), sinChi = std::sin(chi);
+  float off = e >= 0 ? pi : 0;
+  scr.DrawArc(x, y, r, 14, pi / 2 + chi + off - 0.01f, 3 * pi / 2 + chi + off + 0.01f);
+
+  float side = std::sin(e) > 0 ? 1.0f : (std::sin(e) < 0 ? -1.0f : 0.0f);
+  auto point = [&](float t, float squeeze) {
+    float u = -r * std::cos(t) * side;
+    float v = r * std::sin(t);
+    float w = -u * std::cos(e / squeeze);
+    return ChartPoint{cosChi * w - sinChi * v + x, sinChi * w + cosChi * v + y};
+  };
+  bool first = true;
+  for (float t = -pi / 2 - 0.01f; t <= pi / 2 + 0.01f; t += pi / 120) {
+    ChartPoint q = point(t, 1);
+    if (first) {
+      scr.SetPixel(q.x, q.y, 14);
+      first = false;
+    } else {
+      scr.DrawLineTo(q.x, q.y, 14);
+    }
+  }
+  for (float t = -pi / 4; t <= pi / 4; t += pi / 15) {
+    ChartPoint q = point(t, 1.35f);
+    if (scr.GetPixel(q.x, q.y) == 13) scr.FloodFill(q.x, q.y, 14);
+  }
+}
+
+void DrawAntihelion(ProgramState& s) {
+  ChartPoint p;
+  if (!ProjectVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) return;
+  float radius = s.chartView.scale / 11;
+  s.screen.DrawCircle(p.x, p.y, radius, 6);
+  s.screen.DrawCircle(p.x, p.y, radius - 2, 6);
+  s.screen.DrawTurtle("c2");
+  DrawChartText(s, p.x - 8, p.y - 3, "ANT");
+}
+
+void DrawRadiants(ProgramState& s) {
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  const float radius = s.chartView.scale / 22;
+  for (int i = 1; i <= count && i <= kMaxActive; ++i) {
+    if (!s.radiants.known[i]) continue;
+    ChartPoint p;
+    if (!ProjectVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) continue;
+    int slot = s.activeShowers.entries[i];
+    int pen = i == static_cast<int>(s.selectedShower) ? 4 : 1;
+    int circle = slot > 40 ? 2 : pen;
+    s.screen.DrawTurtle(pen == 4 ? "c4" : "c1");
+    s.screen.DrawCircle(p.x, p.y, radius, circle);
+    s.screen.DrawCircle(p.x, p.y, radius - 2, circle);
+    const std::string& code = s.catalogue.slots[slot].code;
+    float x = p.x + radius, y = p.y + radius;
+    for (std::size_t k = 0; k < 3 && k < code.size(); ++k) {
+      DrawGlyphAt(s, x, y, 15, static_cast<unsigned char>(code[k]));
+      x += 6;
+    }
+  }
+}
+
+}  // namespace skyrond

@@ -1,0 +1,181 @@
+#include "chart/night_graph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "astro/angles.h"
+#include "astro/clock.h"
+#include "astro/transforms.h"
+#include "chart/chart_projection_use.h"
+#include "core/number_text.h"
+#include "core/pointer.h"
+
+namespace skyrond {
+namespace {
+
+constexpr float kX0 = -50;  // panel origin; 10 pixels per hour, hour 0 of the strip is 12:00
+constexpr float kY0 = 0;    // altitude h degrees at kY0 + 10 + h
+
+void DarkBand(Screen& scr, float evening, float morning, int colour) {
+  float a = (evening - 12) * 10, b = (12 + morning) * 10;
+  if (a < 0 || a > 240 || b < 0 || b > 240) return;
+  scr.DrawLine(kX0 + a, kY0, kX0 + b, kY0 + 110, colour, LineShape::kFilledBox);
+}
+
+void MoonBar(Screen& scr, float from, float to) {
+  if (std::fabs(from - to) < 1) return;
+  scr.DrawLine(kX0 + 10 * from, kY0, kX0 + 10 * to, kY0 + 7, 14, LineShape::kFilledBox);
+  scr.DrawLine(kX0 + 10 * from, kY0 + 110, kX0 + 10 * to, kY0 + 103, 14, LineShape::kFilledBox);
+}
+
+int BaseColour(float noonAltitude) {
+  if (noonAltitude < -18) return 7;
+  if (noonAltitude < -12) return 1;
+  if (noonAltitude < -6) return 9;
+  if (noonAltitude < -0.81f) return 3;
+  return 11;
+}
+
+void DrawMoonBars(ProgramState& s) {
+  Screen& scr = s.screen;
+  const RiseSetState& rs = s.riseSet;
+  scr.DrawLine(kX0, kY0, kX0 + 240, kY0 + 7, 8, LineShape::kFilledBox);
+  scr.DrawLine(kX0, kY0 + 110, kX0 + 240, kY0 + 103, 8, LineShape::kFilledBox);
+  auto first = [](float t) { return std::clamp(t, 0.0f, 12.0f); };
+  auto second = [](float t) { return std::clamp(t, 12.0f, 24.0f); };
+  float r1 = rs.moonRiseToday - 12, s1 = rs.moonSetToday - 12;
+  float r2 = 12 + rs.moonRiseTomorrow, s2 = 12 + rs.moonSetTomorrow;
+  if (s1 > r1) MoonBar(scr, first(r1), first(s1));
+  if (s1 < r1) {
+    MoonBar(scr, 0, first(s1));
+    MoonBar(scr, first(r1), 12);
+  }
+  if (s2 > r2) MoonBar(scr, second(r2), second(s2));
+  if (s2 < r2) {
+    MoonBar(scr, 12, second(s2));
+    MoonBar(scr, second(r2), 24);
+  }
+  if (rs.moonRiseToday > 90 && rs.moonSetToday > 90 && s.sunMoon.moonAltitude > 0) {
+    MoonBar(scr, 0, 24);
+  }
+}
+
+void DrawLabel(ProgramState& s, float x, float y, const std::string& text) {
+  for (char ch : text) {
+    DrawGlyphAt(s, x, y, 15, static_cast<unsigned char>(ch));
+    x += 6;
+  }
+}
+
+std::string DateLabel(const ProgramState& s) {
+  return s.monthNames[static_cast<int>(s.clock.month)] + " " + TwoDigit(s.clock.day);
+}
+
+void DrawDates(ProgramState& s) {
+  s.screen.DrawLine(kX0, kY0 + 111, kX0 + 240, kY0 + 122, 15, LineShape::kFilledBox);
+  s.screen.DrawTurtle("c7");
+  DrawLabel(s, kX0 + 6, kY0 + 114, DateLabel(s));
+  SaveClock(s);
+  s.clock.day += 1;
+  NormaliseClockTime(s);
+  ComputeAstroTime(s);
+  DrawLabel(s, kX0 + 200, kY0 + 114, DateLabel(s));
+  RestoreClock(s);
+  ComputeAstroTime(s);
+  ComputeSiderealTime(s);
+}
+
+void DrawScales(ProgramState& s) {
+  Screen& scr = s.screen;
+  for (int h = 0; h <= 24; ++h) {
+    float x = kX0 + 10.0f * h;
+    scr.DrawLine(x, kY0, x, kY0 + (h % 2 == 0 ? -4 : -2), 8);
+    if (h % 2 != 0) continue;
+    int hour = 12 + h >= 24 ? 12 + h - 24 : 12 + h;
+    std::string digits = TwoDigit(hour);
+    DrawGlyphAt(s, x - 4, kY0 - 14, 15, static_cast<unsigned char>(digits[0]));
+    DrawGlyphAt(s, x + 1, kY0 - 14, 15, static_cast<unsigned char>(digits[1]));
+  }
+  DrawLabel(s, kX0 + 249, kY0 - 14, s.site.zoneAbbreviation);
+  for (int h = 0; h <= 90; h += 30) {
+    scr.DrawLine(kX0, kY0 + 10 + h, kX0 + 240, kY0 + 10 + h, 8);
+    if (h == 0) continue;
+    std::string digits = TwoDigit(h);
+    DrawGlyphAt(s, kX0 + 246, kY0 + 8 + h, 15, static_cast<unsigned char>(digits[0]));
+    DrawGlyphAt(s, kX0 + 252, kY0 + 8 + h, 15, static_cast<unsigned char>(digits[1]));
+    scr.DrawCircle(kX0 + 257, kY0 + 15 + h, 1, 7);
+  }
+  DrawGlyphAt(s, kX0 + 252, kY0 + 110, 15, 'h');
+}
+
+// One dot every 20 minutes while the radiant (its first tabulated position) is above the horizon.
+void DrawRadiantCurve(ProgramState& s, const ShowerRecord& shower) {
+  SaveClock(s);
+  s.clock.hour = 12;
+  s.clock.minute = 0;
+  const float ra = DegToRad(shower.driftRa[1]), dec = DegToRad(shower.driftDec[1]);
+  for (int t = 0; t <= 710; t += 10) {
+    s.clock.minute += 20;
+    ComputeAstroTime(s);
+    ComputeSiderealTime(s);
+    float h = RadToDeg(EquatorialToHorizontal(s, ra, dec).alt);
+    if (h > 0) {
+      float x = kX0 + t / 3.0f;
+      s.screen.DrawLine(x, kY0 + h + 10, x + 1, kY0 + h + 11, 4, LineShape::kBox);
+    }
+  }
+  RestoreClock(s);
+  ComputeAstroTime(s);
+  ComputeSiderealTime(s);
+}
+
+// The shower name, with a two-digit symbol code drawn as its Greek letter.
+void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
+  s.screen.DrawTurtle(slot > 40 ? "c2" : "c4");
+  const std::string name = shower.name.substr(0, 20);
+  float x = kX0 + 84;
+  const int current = s.screen.TextColour();
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    unsigned char ch = static_cast<unsigned char>(name[k]);
+    if ((ch == '0' || ch == '1' || ch == '2') && k + 1 < name.size()) {
+      ch = static_cast<unsigned char>(20 + (ch - '0') * 10 + (name[k + 1] - '0'));
+      ++k;
+    }
+    DrawGlyphAt(s, x, kY0 + 114, current, ch);
+    x += 6;
+  }
+}
+
+}  // namespace
+
+void DrawNightGraph(ProgramState& s) {
+  Screen& scr = s.screen;
+  const RiseSetState& rs = s.riseSet;
+  TogglePointer(s);
+  scr.DrawLine(kX0 - 20, kY0 - 20, kX0 + 275, kY0 + 140, 15, LineShape::kFilledBox);
+  scr.DrawLine(kX0 - 20, kY0 - 20, kX0 + 275, kY0 + 140, 8, LineShape::kBox);
+  scr.DrawLine(213, 138, 223, 128, 1, LineShape::kBox);
+  scr.DrawLine(215, 136, 221, 130, 4);
+  scr.DrawLine(221, 136, 215, 130, 4);
+  scr.DrawLine(kX0, kY0, kX0 + 240, kY0 + 110, BaseColour(rs.sunNoonAltitude),
+               LineShape::kFilledBox);
+  const int bandColours[4] = {3, 9, 1, 7};
+  for (int k = 0; k < 4; ++k) DarkBand(scr, rs.sunEvents[k], rs.sunEvents[4 + k], bandColours[k]);
+  DrawMoonBars(s);
+  DrawDates(s);
+  DrawScales(s);
+  int line = static_cast<int>(s.listLine);
+  bool haveShower = s.selectedShower > 0 && line >= 1 && line <= kMaxActive &&
+                    line <= static_cast<int>(s.activeShowers.activeCount);
+  if (haveShower) {
+    int slot = s.activeShowers.entries[line];
+    const ShowerRecord& shower = s.catalogue.slots[slot];
+    if (shower.driftCount >= 1) DrawRadiantCurve(s, shower);
+    DrawShowerName(s, shower, slot);
+  }
+  scr.DrawLine(kX0, kY0, kX0 + 240, kY0 + 110, 8, LineShape::kBox);
+  TogglePointer(s);
+}
+
+}  // namespace skyrond

@@ -1,0 +1,46 @@
+// The chart projection shared by the screen and the observation sheet: the forward projection of
+// a sky position onto the chart, the cosine of its distance from the chart centre, and the inverse
+// of a screen point used by the pointer read-out and by click-to-centre.
+//
+// All-sky view: azimuthal equidistant around the zenith, south down, west to the right; the
+// horizon lies at 127 x pi / 2 = 199.5 from the centre. Detail chart: gnomonic around
+// (centreRa, centreDec), right ascension growing to the left, north up. Angles in radians.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// A point in logical screen coordinates (Screen target) or sheet pixels (Sheet target).
+struct ChartPoint {
+  float x = 0;
+  float y = 0;
+};
+
+// A sky position read back from the chart. Detail chart: lon = right ascension (not wrapped),
+// lat = declination. All-sky view: lon = azimuth from the north point through the east
+// (0..2 pi), lat = altitude.
+struct ChartSky {
+  float lon = 0;
+  float lat = 0;
+};
+
+// The view modes of chartMode.
+constexpr int kAllSkyView = 1;
+constexpr int kDetailView = -1;
+
+// sin(centreDec) sin(dec) + cos(centreDec) cos(dec) cos(ra - centreRa): the cosine of the
+// angular distance from the chart centre (in the all-sky view the sine of the altitude).
+float CosFromCentre(const ProgramState& s, float ra, float dec);
+
+// Projects (ra, dec) in the view mode chartMode. The caller sets chartView.visible to true
+// first; on the detail chart a point with CosFromCentre below 0.2 clears it and the result is
+// then meaningless (the caller keeps its previous point). The all-sky view never rejects a point.
+ChartPoint ProjectToChart(ProgramState& s, float ra, float dec);
+// The same in an explicit view mode (kAllSkyView or kDetailView), for the sheet's charts.
+ChartPoint ProjectToChart(ProgramState& s, int viewMode, float ra, float dec);
+
+// The sky position under a point of the screen chart, in the view mode chartMode.
+ChartSky ChartPointToSky(const ProgramState& s, float x, float y);
+
+}  // namespace skyrond
