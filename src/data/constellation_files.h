@@ -1,0 +1,39 @@
+// The constellation files: boundaries, figure lines and label positions.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+constexpr int kBoundarySegmentCount = 806;
+constexpr int kFigureSegmentCount = 564;
+constexpr int kConstellationLabelCount = 89;
+
+// "hranice.dat": 12-byte records 1..806 of three singles in the file order first value, last
+// value, fixed coordinate (radians, B1875), stored as (a, b, c) = (fixed, first, last) in entries
+// 1..806. Entry 760 is returned as the file holds it; start-up replaces it.
+std::array<BoundarySegment, kBoundarySegmentCount + 1> ReadBoundarySegments(
+    const std::string& path);
+
+// "suhv.dat": 564 lines x 4 number items (ra, dec of both ends, radians x 10000, J2000) into
+// entries 1..564, divided by 10000.
+std::array<FigureSegment, kFigureSegmentCount + 1> ReadFigureSegments(const std::string& path);
+
+struct ConstellationLabel {
+  std::string firstText;   // not used
+  std::string secondText;  // not used
+  std::string labelText;   // its first three characters are the label
+  float ra = 0;            // label position, radians, J2000
+  float dec = 0;
+
+  std::string Label() const { return labelText.substr(0, 3); }
+};
+
+// "const.txt": 89 records of three text items and two number items.
+std::vector<ConstellationLabel> ReadConstellationLabels(const std::string& path);
+
+}  // namespace skyrond

@@ -1,0 +1,29 @@
+// The star catalogue "katalog.dat" (kept open, read record by record) and its zone index "ki.dat".
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+constexpr int kStarZoneCount = 162;
+constexpr std::size_t kStarRecordLength = 52;
+
+// "ki.dat": 162 lines x 2 number items, zone 1 first: f = first record of the zone, g = number of
+// its records plus 1; entries 1..162 hold (f, g - 1). Zone z = 18 b + c + 1 covers declination
+// band b (0..8, from -90 degrees in 20-degree steps) and right-ascension cell c (0..17).
+std::array<StarZone, kStarZoneCount + 1> ReadStarZoneIndex(const std::string& path);
+
+// Opens the catalogue for reading records; the caller closes it with std::fclose. Throws
+// DataError when the file is missing or cannot be opened.
+std::FILE* OpenStarCatalogue(const std::string& path);
+
+// Record `record` (from 1): bytes 1-4 ra, 5-8 dec (radians, J2000), 9-12 visual magnitude, then
+// 40 bytes of text fields. Throws DataError naming fileName and the record when the record starts
+// past the end of the file or cannot be read.
+StarRecord ReadStarRecord(std::FILE* file, int record, const std::string& fileName = "katalog.dat");
+
+}  // namespace skyrond

@@ -1,0 +1,21 @@
+#include "data/whole_number_item.h"
+
+#include <cmath>
+
+#include "core/data_error.h"
+#include "core/number_text.h"
+
+namespace skyrond {
+
+int ReadWholeNumberItem(TextItemReader& reader, const std::string& what, int first, int last) {
+  const std::size_t item = reader.ItemsRead() + 1;
+  const float value = reader.ReadNumberItem();
+  const double whole = std::nearbyint(static_cast<double>(value));
+  if (whole < first || whole > last) {
+    throw DataError(reader.DescribeItem(item) + ": " + what + " is " + PlainNumber(value) +
+                    ", not one of " + std::to_string(first) + ".." + std::to_string(last));
+  }
+  return static_cast<int>(whole);
+}
+
+}  // namespace skyrond
