@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev
-  python3 python3-numpy python3-skyfield nodejs npm
+  python3 python3-numpy python3-scipy python3-skyfield nodejs npm
   xvfb xdotool imagemagick
 )
 missing=()
