@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/image_block.h"
 
@@ -63,6 +64,8 @@ class Screen {
 
   // Pen commands U D L R E F G H with optional signed counts, prefixes B (move only) and N (draw
   // and return), C n (pen colour), from the graphics point; the pen starts in the text colour.
+  // A C command's colour stays for later strings ("c4" alone sets the pen for the next glyphs).
+  // Throws std::invalid_argument for an unknown command.
   void DrawTurtle(std::string_view commands);
 
   // Copies the rectangle spanned by two opposite corners.
@@ -103,6 +106,13 @@ class Screen {
   void PlotLine(int px1, int py1, int px2, int py2, int c, std::uint16_t dash);
   void PlotConic(float x, float y, float rx, float ry, int c, float start, float end,
                  bool startRadius, bool endRadius, bool whole);
+  // Writes a pixel anywhere on the page, ignoring the clip rectangle.
+  void WritePage(int px, int py, int c);
+  void PlotBoxOutline(int px1, int py1, int px2, int py2, int c, std::uint16_t dash);
+  void PlotFilledBox(int px1, int py1, int px2, int py2, int c);
+  void PlotGlyph(int px, int py, unsigned char code);
+  // One turtle move of (dx, dy) logical pixels from the graphics point.
+  void TurtleMove(float dx, float dy, bool draw, bool stay, int colour);
 
   std::array<std::uint8_t, kWidth * kHeight> page_{};
   std::array<std::uint8_t, 768> registers_{};
@@ -111,6 +121,10 @@ class Screen {
   float gy_ = 0.0f;
   int clipX1_ = 0, clipY1_ = 0, clipX2_ = kWidth - 1, clipY2_ = kHeight - 1;
   std::uint64_t revision_ = 0;
+  int penColour_ = -1;  // turtle pen set by a C command; -1 while it follows the text colour
+  // FloodFill marks visited pixels with the current generation, so the marks need no clearing.
+  std::vector<std::uint32_t> fillMarks_;
+  std::uint32_t fillGeneration_ = 0;
 };
 
 }  // namespace skyrond

@@ -4,8 +4,8 @@ namespace skyrond {
 namespace {
 
 // A triangle outlined by three lines and filled from an inner point.
-void DrawTriangleButton(Screen& scr, float ax, float ay, float bx, float by, float tipX,
-                        float tipY, float fillY) {
+void DrawTriangleButton(Screen& scr, float ax, float ay, float bx, float by, float tipX, float tipY,
+                        float fillY) {
   scr.DrawLine(ax, ay, bx, by, 2);
   scr.DrawLine(tipX, tipY, bx, by, 2);
   scr.DrawLine(tipX, tipY, ax, ay, 2);
