@@ -47,12 +47,15 @@ struct GlyphWalk {
   int minX = 0, maxX = 0, minY = 0, maxY = 0;  // every point the pen reaches
 };
 
-bool IsLetterOrBlank(char c) { return c == ' ' || std::isalpha(static_cast<unsigned char>(c)); }
+bool IsLetterOrBlank(char c) {
+  return c == ' ' || std::isalpha(static_cast<unsigned char>(c));
+}
 
 bool Direction(char c, int& dx, int& dy) {
   static const std::string kLetters = "udlrefgh";
   static const int kDx[] = {0, 0, -1, 1, 1, 1, -1, -1}, kDy[] = {1, -1, 0, 0, 1, -1, -1, 1};
-  const std::size_t i = kLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  const std::size_t i =
+      kLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   if (i == std::string::npos) return false;
   dx = kDx[i];
   dy = kDy[i];
@@ -140,7 +143,9 @@ TEST_F(StrokeFont, GlyphsKeepToTheirBoxes) {
     EXPECT_LE(walk.maxX, mark ? 5 : 4);
     EXPECT_GE(walk.minY, -2);
     EXPECT_LE(walk.maxY, mark ? 8 : 7);
-    if (std::isalnum(code)) EXPECT_LE(walk.maxY, code == 'i' || code == 'j' ? 7 : 6);
+    if (std::isalnum(code)) {
+      EXPECT_LE(walk.maxY, code == 'i' || code == 'j' ? 7 : 6);
+    }
   }
 }
 
@@ -197,12 +202,18 @@ TEST_F(StrokeFont, SymbolCodesHoldDifferentGreekLetters) {
 // The code whose glyph the program draws for a character, 0 for a blank.
 int DrawnCode(unsigned char c) {
   switch (c) {
-    case '-': return 59;
-    case '+': return 58;
-    case '/': return 61;
-    case '.': return 45;
-    case ' ': return 0;
-    default: return c;
+    case '-':
+      return 59;
+    case '+':
+      return 58;
+    case '/':
+      return 61;
+    case '.':
+      return 45;
+    case ' ':
+      return 0;
+    default:
+      return c;
   }
 }
 
@@ -256,23 +267,30 @@ TEST_F(TextsHaveGlyphs, ZoneAbbreviationsAndConstellationLabels) {
   }
 }
 
-// The list viewer draws catalogue lines with the pair "0n", "1n" or "2n" in the first 19
-// positions replaced by the symbol character of code 20 + nn.
-TEST_F(TextsHaveGlyphs, CatalogueLinesAndTheirSymbolCodes) {
+// The list viewer shows the first section of a catalogue: line 1 starts with the number n of
+// the shower lines that follow. In the first 19 characters of a line a "0", "1" or "2" starts a
+// two-digit symbol code g, drawn as the character of code 20 + g.
+TEST_F(TextsHaveGlyphs, CatalogueListLinesAndTheirSymbolCodes) {
   int files = 0;
   for (const char* name : {"cat2006.tab", "cat2007.tab", "catday.tab"}) {
     const std::string path = DataFolder() + name;
     if (!std::filesystem::exists(path)) continue;
     ++files;
     std::ifstream in(path, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const int count = std::atoi(line.c_str());
+    ASSERT_GT(count, 0) << name;
+    ExpectDrawable(line, false);
+    for (int i = 0; i < count && std::getline(in, line); ++i) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       std::string shown;
       for (std::size_t k = 0; k < line.size(); ++k) {
         const char c = line[k];
-        if (k < 19 && (c == '0' || c == '1' || c == '2') && k + 1 < line.size() &&
-            std::isdigit(static_cast<unsigned char>(line[k + 1]))) {
+        if (k < 19 && (c == '0' || c == '1' || c == '2') && k + 1 < line.size()) {
           const int g = 10 * (c - '0') + (line[k + 1] - '0');
+          // Code 32 is the blank (mu), and 43 is "+", which is drawn with the plus sign.
           EXPECT_TRUE(g >= 1 && g <= 22 && g != 12) << name << ": no Greek glyph for " << g;
           shown += static_cast<char>(20 + g);
           ++k;
@@ -304,7 +322,9 @@ TEST(GlyphStrip, HoldsTwentyFourGlyphsInColour13ThatNeverTouchTheirNeighbours) {
       for (int i = 0; i < 9; ++i) {
         const int x = 8 * (n - 1) - 1 + i;
         const std::uint8_t v = x >= 0 && x < strip.width ? strip.At(x, y) : 0;
-        if (i == 0 || i == 8) EXPECT_EQ(v, 0) << "glyph " << n << " row " << y;
+        if (i == 0 || i == 8) {
+          EXPECT_EQ(v, 0) << "glyph " << n << " row " << y;
+        }
         cell.push_back(v);
         lit += v == 13;
       }
@@ -364,7 +384,8 @@ std::string WriteSheetOnHead(const std::string& path) {
   std::string pixels(2000u * 1500u, '\x0F');
   for (int x = 0; x < 2000; ++x) pixels[static_cast<std::size_t>(750 * 2000 + x)] = '\x04';
   bytes += pixels;
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return bytes;
 }
 
@@ -374,19 +395,19 @@ TEST(SheetHead, EveryHeaderFieldDescribesTheSheet) {
   const std::string path = testing::MakeTempFolder() + "sheet.bmp";
   const std::string file = WriteSheetOnHead(path);
   EXPECT_EQ(file.substr(0, 2), "BM");
-  EXPECT_EQ(Le(file, 2, 4), file.size());      // file size
-  EXPECT_EQ(Le(file, 6, 4), 0u);               // reserved
-  EXPECT_EQ(Le(file, 10, 4), 1078u);           // pixel offset
-  EXPECT_EQ(Le(file, 14, 4), 40u);             // information header
-  EXPECT_EQ(Le(file, 18, 4), 2000u);           // width
-  EXPECT_EQ(Le(file, 22, 4), 1500u);           // height, positive: bottom row first
-  EXPECT_EQ(Le(file, 26, 2), 1u);              // planes
-  EXPECT_EQ(Le(file, 28, 2), 8u);              // bits per pixel
-  EXPECT_EQ(Le(file, 30, 4), 0u);              // no compression
+  EXPECT_EQ(Le(file, 2, 4), file.size());  // file size
+  EXPECT_EQ(Le(file, 6, 4), 0u);           // reserved
+  EXPECT_EQ(Le(file, 10, 4), 1078u);       // pixel offset
+  EXPECT_EQ(Le(file, 14, 4), 40u);         // information header
+  EXPECT_EQ(Le(file, 18, 4), 2000u);       // width
+  EXPECT_EQ(Le(file, 22, 4), 1500u);       // height, positive: bottom row first
+  EXPECT_EQ(Le(file, 26, 2), 1u);          // planes
+  EXPECT_EQ(Le(file, 28, 2), 8u);          // bits per pixel
+  EXPECT_EQ(Le(file, 30, 4), 0u);          // no compression
   EXPECT_TRUE(Le(file, 34, 4) == 0u || Le(file, 34, 4) == 2000u * 1500u);
-  EXPECT_GT(Le(file, 38, 4), 1000u);           // a print resolution above 25 dpi
+  EXPECT_GT(Le(file, 38, 4), 1000u);            // a print resolution above 25 dpi
   EXPECT_EQ(Le(file, 38, 4), Le(file, 42, 4));  // square pixels
-  EXPECT_EQ(Le(file, 46, 4), 256u);            // palette entries
+  EXPECT_EQ(Le(file, 46, 4), 256u);             // palette entries
   EXPECT_LE(Le(file, 50, 4), 256u);
   for (int i = 0; i < 256; ++i) EXPECT_EQ(file[54 + 4 * i + 3], '\0') << "palette entry " << i;
   std::filesystem::remove_all(std::filesystem::path(path).parent_path());
@@ -396,9 +417,8 @@ TEST(SheetHead, ImageMagickReadsASheetWrittenOnIt) {
   if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "no identify";
   const std::string folder = testing::MakeTempFolder();
   WriteSheetOnHead(folder + "sheet.bmp");
-  const std::string command =
-      "identify -format '%m %w %h %z %[pixel:p{0,0}] %[pixel:p{5,749}]' '" + folder +
-      "sheet.bmp' > '" + folder + "out.txt' 2>&1";
+  const std::string command = "identify -format '%m %w %h %z %[pixel:p{0,0}] %[pixel:p{5,749}]' '" +
+                              folder + "sheet.bmp' > '" + folder + "out.txt' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(folder + "out.txt");
   // Pixel 15 is the white page; the row 750 from the bottom is 749 from the top and red (4).
   const std::string out = ReadFile(folder + "out.txt");
@@ -419,7 +439,9 @@ struct Colour {
 };
 
 Colour PaletteColour(const std::string& head, int i) {
-  const auto byte = [&](int k) { return static_cast<double>(static_cast<unsigned char>(head[54 + 4 * i + k])); };
+  const auto byte = [&](int k) {
+    return static_cast<double>(static_cast<unsigned char>(head[54 + 4 * i + k]));
+  };
   return {byte(2), byte(1), byte(0)};
 }
 
@@ -436,21 +458,44 @@ TEST(SheetHead, PaletteSuitsPrintOnWhitePaper) {
     const double contrast = 1.05 / (PaletteColour(head, i).Luminance() + 0.05);
     EXPECT_GE(contrast, 3.0) << "colour " << i;
   }
-  // Every colour the sheet draws with looks different from every other.
-  std::vector<int> used = texts;
-  used.insert(used.end(), {7, 8, 11, 14, 15, 20, 23, 25, 27, 29, 43, 60, 62});
-  for (std::size_t a = 0; a < used.size(); ++a) {
-    for (std::size_t b = a + 1; b < used.size(); ++b) {
-      const Colour p = PaletteColour(head, used[a]), q = PaletteColour(head, used[b]);
-      const double distance = std::hypot(p.r - q.r, p.g - q.g, p.b - q.b);
-      EXPECT_GE(distance, 30.0) << "colours " << used[a] << " and " << used[b];
+  // Colours that meet on the sheet look different from each other: the texts on the page, the
+  // night graph's bands with its Moon bars and radiant dots, the altitude panel's grey bands with
+  // the dots of the other radiants, and the layers of the charts.
+  std::vector<int> dots = {40};
+  for (int i = 160; i <= 170; ++i) dots.push_back(i);
+  const std::vector<std::vector<int>> groups = {
+      [&] {
+        std::vector<int> page = texts;
+        page.push_back(15);
+        return page;
+      }(),
+      {11, 3, 9, 1, 0, 8, 14, 4},
+      [&] {
+        std::vector<int> panel = dots;
+        panel.insert(panel.end(), {29, 27, 25, 23, 20});
+        return panel;
+      }(),
+      [&] {
+        std::vector<int> chart = dots;
+        chart.insert(chart.end(), {15, 60, 62, 43, 7, 3, 0, 1, 4});
+        return chart;
+      }()};
+  for (const std::vector<int>& group : groups) {
+    for (std::size_t a = 0; a < group.size(); ++a) {
+      for (std::size_t b = a + 1; b < group.size(); ++b) {
+        const Colour p = PaletteColour(head, group[a]), q = PaletteColour(head, group[b]);
+        EXPECT_GE(std::hypot(p.r - q.r, p.g - q.g, p.b - q.b), 40.0)
+            << "colours " << group[a] << " and " << group[b];
+      }
     }
   }
   // The twilight bands darken towards the night, in both panels; the lower one is grey.
   const int upper[] = {11, 3, 9, 1, 0}, lower[] = {29, 27, 25, 23, 20};
   for (int k = 0; k + 1 < 5; ++k) {
-    EXPECT_GT(PaletteColour(head, upper[k]).Luminance(), PaletteColour(head, upper[k + 1]).Luminance());
-    EXPECT_GT(PaletteColour(head, lower[k]).Luminance(), PaletteColour(head, lower[k + 1]).Luminance());
+    EXPECT_GT(PaletteColour(head, upper[k]).Luminance(),
+              PaletteColour(head, upper[k + 1]).Luminance());
+    EXPECT_GT(PaletteColour(head, lower[k]).Luminance(),
+              PaletteColour(head, lower[k + 1]).Luminance());
   }
   for (int i : lower) {
     const Colour c = PaletteColour(head, i);
@@ -473,7 +518,7 @@ TEST(HelpText, TwelveLinesThatTheHelpScreenShowsWhole) {
   TextItemReader reader(DataFolder() + "ttt.txt", 12);
   for (std::size_t j = 0; j < lines.size(); ++j) {
     SCOPED_TRACE("line " + std::to_string(j + 1));
-    EXPECT_EQ(reader.ReadTextItem(), lines[j]);  // no comma splits it, no blank is lost
+    EXPECT_EQ(reader.ReadTextItem(), lines[j]);       // no comma splits it, no blank is lost
     EXPECT_LE(lines[j].size(), j == 11 ? 36u : 52u);  // room up to the author line and the edge
   }
   EXPECT_TRUE(reader.AtEnd());
