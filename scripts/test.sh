@@ -8,4 +8,9 @@ shift || true
 bash "$top/scripts/install-packages.sh"
 cmake -S "$top" -B "$build" -G Ninja "$@"
 cmake --build "$build"
-cd "$build" && ctest --output-on-failure -j"$(nproc)"
+cd "$build"
+# The window tests need a display: without one, run them under a virtual X server.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  exec xvfb-run -a ctest --output-on-failure -j"$(nproc)"
+fi
+exec ctest --output-on-failure -j"$(nproc)"

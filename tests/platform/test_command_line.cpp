@@ -1,0 +1,113 @@
+// The program's command line, run as a separate process: exit codes and messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "test_paths.h"
+
+namespace skyrond {
+namespace {
+
+struct RunResult {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs the program without a display, so that no window can open by mistake.
+RunResult RunSkyrond(const std::string& args) {
+  std::string folder = testing::MakeTempFolder();
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(SKYROND_BINARY) + "' " +
+                        args + " > " + folder + "out.txt 2> " + folder + "err.txt";
+  int status = std::system(command.c_str());
+  RunResult result;
+  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadFile(folder + "out.txt");
+  result.err = ReadFile(folder + "err.txt");
+  return result;
+}
+
+struct BadArguments {
+  const char* args;
+  const char* message;
+};
+
+class UnusableCommandLine : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(UnusableCommandLine, SaysWhyAndExitsWithCode2) {
+  RunResult result = RunSkyrond(GetParam().args);
+  EXPECT_EQ(result.code, 2);
+  EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UnusableCommandLine,
+    ::testing::Values(
+        BadArguments{"--bogus", "skyrond: unknown argument '--bogus'"},
+        BadArguments{"--headless extra", "unknown argument 'extra'"},
+        BadArguments{"--date 2023-02-29", "--date: 2023-02-29 is not a day of the calendar"},
+        BadArguments{"--date 2024-13-01", "--date: 2024-13-01 is not a day of the calendar"},
+        BadArguments{"--date 0000-01-01", "--date: 0000-01-01 is not a day of the calendar"},
+        BadArguments{"--date 2024-2-01",
+                     "--date: '2024-2-01' is not a date of the form YYYY-MM-DD"},
+        BadArguments{"--date=tomorrow", "'tomorrow' is not a date of the form YYYY-MM-DD"},
+        BadArguments{"--data", "--data needs a value"},
+        BadArguments{"--headless --script", "--script needs a value"},
+        BadArguments{"--data a --data b", "--data is given twice"},
+        BadArguments{"--script s.txt", "--script is for headless runs: add --headless"},
+        BadArguments{"--screenshot s.png", "--screenshot is for headless runs: add --headless"}));
+
+TEST(CommandLine, HelpShowsTheUsage) {
+  for (const char* args : {"--help", "--date 2024-02-29 --help"}) {
+    RunResult result = RunSkyrond(args);
+    EXPECT_EQ(result.code, 0) << args;
+    EXPECT_EQ(result.out.rfind("Usage:", 0), 0u) << result.out;
+  }
+}
+
+TEST(CommandLine, AnUnreadableScriptIsADataError) {
+  std::string folder = testing::MakeTempFolder();
+  RunResult result = RunSkyrond("--headless --script " + folder + "none.txt");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_NE(result.err.find(folder + "none.txt: cannot open the script"), std::string::npos)
+      << result.err;
+
+  std::ofstream(folder + "bad.txt") << "key Up\nclick here\n";
+  result = RunSkyrond("--headless --script " + folder + "bad.txt");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_NE(result.err.find(folder + "bad.txt: line 2: click:"), std::string::npos) << result.err;
+}
+
+TEST(CommandLine, AStartUpErrorStillLeavesTheScreenshot) {
+  std::string folder = testing::MakeTempFolder();
+  RunResult result =
+      RunSkyrond("--headless --data " + folder + "empty --screenshot " + folder + "page.png");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_NE(result.err.find(folder + "empty/"), std::string::npos) << result.err;
+  EXPECT_EQ(ReadFile(folder + "page.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(CommandLine, AHeadlessRunFollowsTheScriptAndWritesThePage) {
+  std::string folder = testing::MakeTempFolder();
+  std::ofstream(folder + "steps.txt") << "move 100 -100\nkey Up\nwait 2\n";
+  RunResult result =
+      RunSkyrond("--headless --data " + testing::DataFolder() + " --date 2024-08-12 --script " +
+                 folder + "steps.txt" + " --screenshot " + folder + "page.png");
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_EQ(ReadFile(folder + "page.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+}  // namespace
+}  // namespace skyrond

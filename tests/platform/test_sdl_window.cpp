@@ -1,0 +1,154 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/input.h"
+#include "core/screen.h"
+#include "platform/sdl_window.h"
+
+namespace skyrond {
+namespace {
+
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    window_ = std::make_unique<SdlWindow>();
+    window_->Present(screen_);
+    while (window_->PollKey() != "") {
+    }
+  }
+
+  // The SDL window the SdlWindow opened (the only one of the process).
+  static SDL_Window* OpenedWindow() {
+    for (Uint32 id = 1; id < 64; ++id) {
+      if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    }
+    return nullptr;
+  }
+
+  static void PushKey(SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+  }
+
+  static void PushText(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+    SDL_PushEvent(&event);
+  }
+
+  static void PushMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+  }
+
+  static void PushButton(Uint8 button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+  }
+
+  Screen screen_;
+  std::unique_ptr<SdlWindow> window_;
+};
+
+TEST_F(SdlWindowTest, KeyPressesAndTypingBecomeKeyTextsInOrder) {
+  PushKey(SDLK_UP, KMOD_NONE);
+  PushText("ab");
+  PushKey(SDLK_x, KMOD_LALT);
+  PushText("x");  // the system's text for Alt-X is not typing
+  PushKey(SDLK_KP_ENTER, KMOD_NONE);
+  PushKey(SDLK_ESCAPE, KMOD_NONE);
+  PushKey(SDLK_BACKSPACE, KMOD_NONE);
+  PushKey(SDLK_a, KMOD_NONE);
+  PushText("a");
+  std::vector<std::string> expected = {
+      keys::kUp, "a", "b", keys::kAltX, keys::kEnter, keys::kEsc, keys::kBackspace, "a", ""};
+  for (const std::string& key : expected) EXPECT_EQ(window_->PollKey(), key);
+}
+
+TEST_F(SdlWindowTest, KeysArrivingDuringAPauseAreKept) {
+  PushKey(SDLK_DOWN, KMOD_NONE);
+  window_->Pause(0.05);
+  EXPECT_EQ(window_->PollKey(), keys::kDown);
+}
+
+TEST_F(SdlWindowTest, PointerMapsToPagePixelsClamped) {
+  SDL_Window* window = OpenedWindow();
+  ASSERT_NE(window, nullptr);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  struct Case {
+    int x, y, px, py;
+  } cases[] = {{0, 0, 0, 0},
+               {width - 1, height - 1, 639, 479},
+               {width / 2, height / 2, 320, 240},
+               {-10, height + 50, 0, 479},
+               {width + 50, -10, 639, 0}};
+  for (const Case& c : cases) {
+    PushMotion(c.x, c.y);
+    MouseInfo mouse = window_->MouseState();
+    EXPECT_EQ(mouse.px, c.px) << c.x << "," << c.y << " in " << width << "x" << height;
+    EXPECT_EQ(mouse.py, c.py) << c.x << "," << c.y << " in " << width << "x" << height;
+    EXPECT_EQ(mouse.buttons, 0);
+  }
+}
+
+TEST_F(SdlWindowTest, AClickBetweenTwoPollsIsReportedOnce) {
+  PushButton(SDL_BUTTON_LEFT, true);
+  PushButton(SDL_BUTTON_LEFT, false);
+  EXPECT_EQ(window_->MouseState().buttons, 1);
+  EXPECT_EQ(window_->MouseState().buttons, 0);
+
+  PushButton(SDL_BUTTON_RIGHT, true);
+  EXPECT_EQ(window_->MouseState().buttons, 2);
+  EXPECT_EQ(window_->MouseState().buttons, 2);  // still held
+  PushButton(SDL_BUTTON_RIGHT, false);
+  EXPECT_EQ(window_->MouseState().buttons, 0);
+}
+
+TEST_F(SdlWindowTest, ClosingTheWindowEndsTheInputAsAltX) {
+  EXPECT_FALSE(window_->Closed());
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&event);
+  EXPECT_EQ(window_->PollKey(), keys::kAltX);
+  EXPECT_TRUE(window_->Closed());
+  EXPECT_EQ(window_->PollKey(), keys::kAltX);
+}
+
+// Resource check: a program that only polls and waits must leave the processor alone.
+TEST_F(SdlWindowTest, AnIdleLoopUsesLittleProcessorTime) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start = Clock::now();
+  std::clock_t cpuStart = std::clock();
+  while (Clock::now() - start < std::chrono::milliseconds(500)) {
+    window_->PollKey();
+    window_->MouseState();
+    window_->Present(screen_);
+    window_->WaitIdle();
+  }
+  double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  double wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_LT(cpuSeconds / wallSeconds, 0.10);
+}
+
+}  // namespace
+}  // namespace skyrond
