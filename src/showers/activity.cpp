@@ -1,0 +1,46 @@
+#include "showers/activity.h"
+
+#include "showers/catalogue.h"
+
+namespace skyrond {
+namespace {
+
+constexpr int kLastMainSlot = 40;
+constexpr int kFirstDaytimeSlot = 41;
+constexpr int kLastTestedDaytimeSlot = 53;
+
+bool PeriodRunsOverYearEnd(const ShowerRecord& shower) {
+  return shower.endMjd < shower.beginMjd;
+}
+
+bool IsActive(const ShowerRecord& shower, int slot, float mjd) {
+  if (slot <= kLastMainSlot && PeriodRunsOverYearEnd(shower)) {
+    return mjd >= shower.beginMjd || mjd <= shower.endMjd;
+  }
+  return shower.beginMjd <= mjd && mjd <= shower.endMjd;
+}
+
+void Append(ActiveShowerList& list, int slot) {
+  if (list.activeCount >= kMaxActive) return;
+  list.activeCount += 1;
+  list.entries[static_cast<int>(list.activeCount)] = static_cast<std::int16_t>(slot);
+}
+
+}  // namespace
+
+void BuildActiveShowerList(ProgramState& s) {
+  if (s.catalogue.loadedYear != s.clock.year) LoadShowerCatalogue(s);
+  const float mjd = s.astroTime.mjd;
+  ActiveShowerList& list = s.activeShowers;
+  list.activeCount = 0;
+  for (int slot = 1; slot <= kLastTestedDaytimeSlot; ++slot) {
+    if (slot > s.catalogue.mainCount && slot < kFirstDaytimeSlot) slot = kFirstDaytimeSlot;
+    if (IsActive(s.catalogue.slots[slot], slot, mjd)) Append(list, slot);
+  }
+}
+
+bool ListedByYearEndTest(const ProgramState& s, int slot) {
+  return slot <= kLastMainSlot && PeriodRunsOverYearEnd(s.catalogue.slots[slot]);
+}
+
+}  // namespace skyrond

@@ -1,0 +1,25 @@
+// The showers active at the clock's instant: the ActiveShowerList.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// Fills the ActiveShowerList for the clock's instant (AstroTime.mjd, so ComputeAstroTime has run
+// for the clock): the main showers of slots 1..mainCount, then the daytime streams of slots
+// 41..53, each when its period holds the instant, begin <= mjd <= end. A main shower whose
+// period runs over the year end (endMjd < beginMjd, both dates in the clock's year) is active
+// when mjd >= beginMjd or mjd <= endMjd; daytime streams never get that test. First reloads the
+// catalogue when the clock's year is not loadedYear, so that the stored MJDs belong to the
+// displayed year.
+//
+// The list has room for kMaxActive (10) entries: when more slots are active, the first 10 in
+// slot order are listed (main showers before daytime streams) and the rest are left out.
+// Throws DataError from the reload.
+void BuildActiveShowerList(ProgramState& s);
+
+// True when slot, a listed shower, is active through the year-end test (its period runs over the
+// year end); the side panel shows such a name as stored, without symbol processing.
+bool ListedByYearEndTest(const ProgramState& s, int slot);
+
+}  // namespace skyrond

@@ -1,0 +1,212 @@
+#include "showers/catalogue.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "astro/clock.h"
+#include "core/data_error.h"
+#include "data/leading_number.h"
+#include "data/text_items.h"
+
+namespace skyrond {
+namespace {
+
+constexpr int kMainSlots = 40;
+constexpr int kDaytimeSlotBase = 40;  // stream i goes into slot 40 + i
+constexpr int kDaytimeSlots = 15;
+constexpr int kMaxDriftPositions = 16;
+constexpr int kPositionsPerLine = 6;
+constexpr int kHeadingLines = 4;
+const char* const kDaytimeFile = "catday.tab";
+
+// The lines of one catalogue file. A catalogue line holds no comma, so each line is one text item
+// (line 1: the count and the title); the lines are counted so that every error names its line.
+class CatalogueLines {
+ public:
+  explicit CatalogueLines(const std::string& path) : path_(path), reader_(path) {}
+
+  // Line 1: the count, which must fit a table of `room` entries; the title is not used.
+  int ReadCount(int room, const char* what) {
+    line_ = 1;
+    const float count = reader_.ReadNumberItem();
+    if (count != std::floor(count) || count < 0 || count > static_cast<float>(room)) {
+      Fail(std::string("the number of ") + what + " is not a whole number from 0 to " +
+           std::to_string(room));
+    }
+    if (!reader_.AtEnd()) reader_.ReadTextItem();
+    return static_cast<int>(count);
+  }
+
+  void Next() {
+    ++line_;
+    if (reader_.AtEnd()) Fail("the file ends early");
+    text_ = reader_.ReadTextItem();
+  }
+
+  // The line must reach `column`, where the last field read from it begins.
+  void Require(int column, const char* field) const {
+    if (static_cast<int>(text_.size()) < column) {
+      Fail("the line ends before column " + std::to_string(column) + " (" + field + ")");
+    }
+  }
+
+  std::string Columns(int first, int last) const {
+    if (static_cast<int>(text_.size()) < first) return "";
+    return text_.substr(first - 1, last - first + 1);
+  }
+
+  float Number(int first, int last) const { return LeadingNumber(Columns(first, last)); }
+
+  [[noreturn]] void Fail(const std::string& problem) const {
+    throw DataError(path_ + ": line " + std::to_string(line_) + ": " + problem);
+  }
+
+ private:
+  std::string path_;
+  TextItemReader reader_;
+  std::string text_;
+  int line_ = 0;
+};
+
+// Puts the user's clock, its AstroTime and any clock a caller had saved back when a load ends,
+// normally or by an error.
+class UserClockKeeper {
+ public:
+  explicit UserClockKeeper(ProgramState& s) : s_(s), callersSaved_(s.savedClock) { SaveClock(s); }
+  ~UserClockKeeper() {
+    RestoreClock(s_);
+    ComputeAstroTime(s_);
+    s_.savedClock = callersSaved_;
+  }
+  UserClockKeeper(const UserClockKeeper&) = delete;
+  UserClockKeeper& operator=(const UserClockKeeper&) = delete;
+
+ private:
+  ProgramState& s_;
+  SkyClock callersSaved_;
+};
+
+// The MJD of the given day of the month named in columns monthColumn..+2, in the user's year and
+// at the user's time of day (the clock is the user's one again before every date, so one date
+// never shifts the year of the next).
+float DateMjd(ProgramState& s, const CatalogueLines& lines, int monthColumn, float day) {
+  RestoreClock(s);
+  s.clock.day = day;
+  s.clock.month = 0;
+  const std::string month = lines.Columns(monthColumn, monthColumn + 2);
+  MonthFromName(s, month);
+  if (s.clock.month == 0) {
+    lines.Fail("columns " + std::to_string(monthColumn) + "-" + std::to_string(monthColumn + 2) +
+               ": \"" + month + "\" is not a month name");
+  }
+  ComputeAstroTime(s);
+  return s.astroTime.mjd;
+}
+
+std::int16_t WholeDegrees(float value) {
+  return static_cast<std::int16_t>(std::nearbyint(value));
+}
+
+void ReadShowerLines(ProgramState& s, CatalogueLines& lines, ShowerCatalogue& c) {
+  c.mainCount = lines.ReadCount(kMainSlots, "showers");
+  for (int i = 1; i <= c.mainCount; ++i) {
+    lines.Next();
+    lines.Require(36, "the last day of activity");
+    ShowerRecord& shower = c.slots[i];
+    shower.name = lines.Columns(1, 20);
+    shower.code = lines.Columns(21, 23);
+    shower.beginMjd = DateMjd(s, lines, 25, lines.Number(29, 30));
+    shower.endMjd = DateMjd(s, lines, 32, lines.Number(36, 37));
+  }
+}
+
+// Position k of a drift record lies on the first line for k = 1..6, on the first continuation
+// line for 7..12 and on the second for 13..16; the RA column is returned.
+int PositionColumn(int k) {
+  if (k <= kPositionsPerLine) return 16 + 9 * (k - 1);
+  const int lineStart = k <= 2 * kPositionsPerLine ? 7 : 13;
+  return 1 + 9 * (k - lineStart);
+}
+
+void ReadDriftRecord(ProgramState& s, CatalogueLines& lines, ShowerRecord& shower) {
+  lines.Next();
+  lines.Require(12, "the day of the first position");
+  const float count = std::nearbyint(lines.Number(5, 6));
+  if (count > kMaxDriftPositions) {
+    lines.Fail("columns 5-6: " + std::to_string(static_cast<int>(count)) +
+               " positions, a drift record holds at most 16");
+  }
+  shower.driftCount = static_cast<std::int16_t>(count);
+  shower.driftRefMjd = DateMjd(s, lines, 8, 1 + lines.Number(12, 13));
+  for (int k = 1; k <= shower.driftCount; ++k) {
+    if (k == kPositionsPerLine + 1 || k == 2 * kPositionsPerLine + 1) lines.Next();
+    const int column = PositionColumn(k);
+    lines.Require(column + 4, "a declination");
+    float ra = lines.Number(column, column + 2);
+    // The "SPI" radiant crosses RA 0 h; the interpolation needs a continuous sequence.
+    if (shower.code == "SPI" && ra < 180) ra += 360;
+    shower.driftRa[k] = WholeDegrees(ra);
+    shower.driftDec[k] = WholeDegrees(lines.Number(column + 4, column + 6));
+  }
+}
+
+void ReadMainCatalogue(ProgramState& s, const std::string& path, ShowerCatalogue& c) {
+  CatalogueLines lines(path);
+  ReadShowerLines(s, lines, c);
+  for (int i = 0; i < kHeadingLines; ++i) lines.Next();
+  for (int i = 1; i <= c.mainCount; ++i) ReadDriftRecord(s, lines, c.slots[i]);
+}
+
+void ReadDaytimeStreams(ProgramState& s, const std::string& path, ShowerCatalogue& c) {
+  CatalogueLines lines(path);
+  const int count = lines.ReadCount(kDaytimeSlots, "streams");
+  for (int i = 1; i <= count; ++i) {
+    lines.Next();
+    lines.Require(56, "the declination");
+    ShowerRecord& stream = c.slots[kDaytimeSlotBase + i];
+    stream.name = lines.Columns(1, 20);
+    stream.code = lines.Columns(21, 23);
+    stream.beginMjd = DateMjd(s, lines, 24, lines.Number(28, 29));
+    stream.endMjd = DateMjd(s, lines, 31, lines.Number(35, 36));
+    stream.driftCount = 1;
+    stream.driftRa[1] = WholeDegrees(lines.Number(52, 54));
+    stream.driftDec[1] = WholeDegrees(lines.Number(56, 58));
+  }
+}
+
+// While the daytime list is open, catalogueFile names "catday.tab" and the main catalogue in use
+// is kept in savedCatalogueFile.
+const std::string& MainCatalogueFile(const ProgramState& s) {
+  return s.daytimeListOpen == 1 ? s.savedCatalogueFile : s.catalogueFile;
+}
+
+}  // namespace
+
+void LoadShowerCatalogue(ProgramState& s) {
+  ShowerCatalogue loaded;
+  {
+    UserClockKeeper keeper(s);
+    loaded.loadedYear = s.clock.year;
+    ReadMainCatalogue(s, s.dataFolder + MainCatalogueFile(s), loaded);
+    ReadDaytimeStreams(s, s.dataFolder + kDaytimeFile, loaded);
+  }
+  s.catalogue = loaded;
+}
+
+void SwitchCatalogueYear(ProgramState& s) {
+  const int previousChoice = s.catalogueChoice;
+  const std::string previousFile = s.catalogueFile;
+  s.catalogueChoice = s.catalogueChoice >= 2 ? 1 : s.catalogueChoice + 1;
+  s.catalogueFile = s.catalogueChoice == 1 ? "cat2006.tab" : "cat2007.tab";
+  try {
+    LoadShowerCatalogue(s);
+  } catch (const DataError&) {
+    s.catalogueChoice = previousChoice;
+    s.catalogueFile = previousFile;
+    throw;
+  }
+  s.chartDirty = 1;
+}
+
+}  // namespace skyrond

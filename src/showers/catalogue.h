@@ -1,0 +1,40 @@
+// The shower catalogue: the main catalogue of the chosen year ("cat2006.tab" or "cat2007.tab")
+// in slots 1..40 and the daytime radio streams of "catday.tab" in slots 41..55, with every date
+// converted once into the MJD of that day in the clock's year, at the clock's time of day.
+//
+// File layout (text lines ending in CR LF, columns counted from 1). Main catalogue: line 1 the
+// number of showers and a title; one line per shower with the name in 1-20, the code in 21-23,
+// the first day of activity as month 25-27 and day 29-30, the last day as month 32-34 and day
+// 36-37 (further columns are read by the information panel and the list viewer); four heading
+// lines; then one drift record per shower in the same order: code 1-3, number of positions 5-6,
+// month 8-10 and day 12-13 of the day BEFORE the first position, positions 1..6 from column 16
+// (9 columns each: RA in 3 columns, Dec 4 columns further), positions 7..12 and 13..16 on one
+// continuation line each, from column 1. Daytime streams: line 1 the number of streams and a
+// title; one line per stream with the name in 1-20, the code in 21-23, the period as month 24-26,
+// day 28-29, month 31-33, day 35-36, and one radiant, RA 52-54 and Dec 56-58, whole degrees.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// Reads the main catalogue named by catalogueFile (or, while the daytime list has put
+// "catday.tab" there, the one kept in savedCatalogueFile) and then "catday.tab", both from the
+// data folder; sets mainCount and loadedYear (the clock's year). Every stored MJD carries the
+// clock's year and time of day; the drift reference is the MJD of the day after the record's
+// date, i.e. of its first position. Right ascensions of code "SPI" below 180 degrees are raised
+// by 360 so that its drift runs on continuously across 0 h. The clock and AstroTime are the
+// user's again afterwards.
+//
+// Throws DataError "<file>: line N: <problem>" for a missing file, a file that ends early, a
+// count the tables have no room for (more than 40 showers, 15 streams or 16 positions), a line
+// too short for the columns read, or a month that is not one of "Jan" .. "Dec". On an error the
+// catalogue, the clock and AstroTime are left as they were.
+void LoadShowerCatalogue(ProgramState& s);
+
+// Toolbar icon 6: the other year's catalogue (catalogueChoice 1 = "cat2006.tab",
+// 2 = "cat2007.tab"), loaded at once, and one sky-chart redraw requested (chartDirty). The caller
+// then runs the recompute-and-redraw pass. When the load fails the choice stays as it was.
+void SwitchCatalogueYear(ProgramState& s);
+
+}  // namespace skyrond

@@ -1,0 +1,113 @@
+// Radiant positions from the drift tables: interpolation and extrapolation of the segments, the
+// "COM" table in January, the "SPI" run past 360 degrees, long records on their dates, one-position
+// tables, and the mended cases (no positions: no radiant; no active shower: table untouched).
+#include <gtest/gtest.h>
+
+#include "shower_state.h"
+#include "showers/activity.h"
+#include "showers/catalogue.h"
+#include "showers/radiants.h"
+#include "test_paths.h"
+
+namespace skyrond::testing {
+namespace {
+
+constexpr float kTolerance = 1e-3f;  // degrees
+
+class EdgeRadiants : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PrepareShowerState(s_, FixturePath("showers/"), "edge.tab");
+    SetClock(s_, {2007, 1, 1}, 21, 0);
+    LoadShowerCatalogue(s_);
+  }
+
+  void ExpectRadiant(int slot, CivilDate date, float ra, float dec) {
+    SetClock(s_, date, 21, 0);
+    ListOnly(s_, slot);
+    ComputeRadiants(s_);
+    const std::string where = "slot " + std::to_string(slot) + " on " + std::to_string(date.month) +
+                              "-" + std::to_string(date.day);
+    EXPECT_TRUE(s_.radiants.known[1]) << where;
+    EXPECT_NEAR(RadiantRaDeg(s_, 1), ra, kTolerance) << where;
+    EXPECT_NEAR(RadiantDecDeg(s_, 1), dec, kTolerance) << where;
+  }
+
+  ProgramState s_;
+};
+
+struct RadiantCase {
+  CivilDate date;
+  float ra, dec;
+};
+
+// Slot 1: five positions from Mar 10, (200 +10) (205 +12) (215 +15) (230 +13) (240 +8).
+TEST_F(EdgeRadiants, SegmentsAreInterpolatedAndTheEndSegmentsExtended) {
+  const RadiantCase cases[] = {
+      {{2007, 3, 10}, 200, 10},     // d = 0: k raised to 1, f = 0, position 1
+      {{2007, 3, 15}, 205, 12},     // d = 5: position 2
+      {{2007, 3, 22}, 219, 16.2f},  // d = 12: k = 2, f = 1.4
+      {{2007, 3, 7}, 197, 8.8f},    // d = -3: k = 1, f = -0.6
+      {{2007, 3, 30}, 240, 8},      // d = 20: the last position
+      {{2007, 4, 9}, 260, -2},      // d = 30: k held at 4, f = 3
+  };
+  for (const RadiantCase& c : cases) ExpectRadiant(1, c.date, c.ra, c.dec);
+}
+
+// Slot 6 "COM": ten positions (170 + 3j, 24 - j) from Dec 11. In January the table is the one
+// that started in the December before: Jan 5 is 25 days after Dec 11 of the previous year.
+TEST_F(EdgeRadiants, ComaTableStartsInThePreviousDecemberInJanuary) {
+  ExpectRadiant(6, {2007, 1, 5}, 185, 19);
+  ExpectRadiant(6, {2007, 12, 21}, 176, 22);
+}
+
+// Slot 5 "SPI": 350 355 0 5 from Sep 25, stored as 350 355 360 365.
+TEST_F(EdgeRadiants, SpiRadiantRunsOnPast360Degrees) {
+  ExpectRadiant(5, {2007, 10, 7}, 362, 2.8f);
+  ExpectRadiant(5, {2007, 9, 27}, 352, -1.2f);
+}
+
+TEST_F(EdgeRadiants, LongRecordsGiveEachPositionOnItsDay) {
+  const RadiantCase seven[] = {
+      {{2007, 8, 13}, 10, -28}, {{2007, 9, 7}, 60, -18}, {{2007, 9, 12}, 70, -16}};
+  for (const RadiantCase& c : seven) ExpectRadiant(3, c.date, c.ra, c.dec);
+  const RadiantCase thirteen[] = {{{2007, 6, 5}, 50, 20},
+                                  {{2007, 7, 5}, 68, 26},
+                                  {{2007, 7, 30}, 83, 31},
+                                  {{2007, 8, 4}, 86, 32}};
+  for (const RadiantCase& c : thirteen) ExpectRadiant(4, c.date, c.ra, c.dec);
+}
+
+TEST_F(EdgeRadiants, OnePositionIsTheRadiantOnAnyDay) {
+  ExpectRadiant(7, {2007, 12, 30}, 230, 49);
+  ExpectRadiant(7, {2007, 1, 12}, 230, 49);
+}
+
+// Slot 2 has no positions and is listed right after slot 1: it gets no radiant, neither slot 1's
+// nor what the entry held in an earlier pass.
+TEST_F(EdgeRadiants, ShowerWithoutPositionsHasNoRadiant) {
+  s_.radiants.ra[2] = 1.5f;
+  s_.radiants.dec[2] = 0.5f;
+  SetClock(s_, {2007, 3, 15}, 21, 0);
+  BuildActiveShowerList(s_);
+  ComputeRadiants(s_);
+  ASSERT_EQ(s_.activeShowers.activeCount, 2);
+  EXPECT_TRUE(s_.radiants.known[1]);
+  EXPECT_FALSE(s_.radiants.known[2]);
+  EXPECT_EQ(s_.radiants.ra[2], 0);
+  EXPECT_EQ(s_.radiants.dec[2], 0);
+}
+
+TEST_F(EdgeRadiants, NoActiveShowerLeavesTheTableUntouched) {
+  s_.radiants.ra[1] = 1.5f;
+  s_.radiants.known[1] = true;
+  SetClock(s_, {2007, 2, 28}, 21, 0);
+  BuildActiveShowerList(s_);
+  ComputeRadiants(s_);
+  EXPECT_EQ(s_.activeShowers.activeCount, 0);
+  EXPECT_EQ(s_.radiants.ra[1], 1.5f);
+  EXPECT_TRUE(s_.radiants.known[1]);
+}
+
+}  // namespace
+}  // namespace skyrond::testing
