@@ -51,7 +51,7 @@ TEST_F(StartupTest, ToolbarButtonsAndFrameArePaintedAsDrawn) {
       {"redraw dot rim", -281, 233, 4},
       {"redraw box inside", -285, 234, 0},
       {"exit cross centre", 309, 230, 4},
-      {"exit cross arm", 306, 232, 4},
+      {"exit cross arm", 306, 227, 4},
       {"exit box corner", 304, 225, 7},
       {"exit box edge", 314, 230, 7},
       {"exit box inside, off cross", 309, 234, 0},

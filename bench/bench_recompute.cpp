@@ -1,0 +1,28 @@
+// One recompute-and-redraw pass with the side-panel refresh, as after a clock step: clock, Sun,
+// Moon, rise and set times, the panel with its shower rows, planets and radiants. The chart is
+// not redrawn (chartDirty 0), as after an arrow key.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/startup.h"
+#include "ui/side_panel.h"
+
+namespace {
+
+void BM_RecomputeAndRedraw(benchmark::State& state) {
+  auto s = std::make_unique<skyrond::ProgramState>();
+  skyrond::StartOptions options;
+  options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
+  options.date = std::array<int, 3>{2007, 8, 12};
+  skyrond::StartProgram(*s, options);
+  for (auto _ : state) {
+    s->chartDirty = 0;
+    skyrond::RecomputeAndRedraw(*s);
+    benchmark::DoNotOptimize(s->screen.Page().data());
+  }
+  skyrond::ExitProgram(*s);
+}
+BENCHMARK(BM_RecomputeAndRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

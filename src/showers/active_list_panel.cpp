@@ -1,0 +1,74 @@
+#include "showers/active_list_panel.h"
+
+#include <algorithm>
+
+#include "core/pointer.h"
+#include "data/leading_number.h"
+#include "showers/activity.h"
+#include "ui/panel_text.h"
+
+namespace skyrond {
+namespace {
+
+constexpr int kLastMainSlot = 40;
+
+bool StartsSymbolCode(char c) {
+  return c == '0' || c == '1' || c == '2';
+}
+
+int RowColour(const ProgramState& s, int entry, int slot) {
+  if (slot > kLastMainSlot) return 2;
+  return static_cast<float>(entry) == s.selectedShower ? 4 : 1;
+}
+
+void DrawRow(ProgramState& s, int entry) {
+  Screen& scr = s.screen;
+  const int slot = s.activeShowers.entries[entry];
+  const ShowerRecord& shower = s.catalogue.slots[slot];
+  const int row = kFirstShowerRow + entry - 1;
+  const int colour = RowColour(s, entry, slot);
+  scr.SetTextColour(colour);
+  // A shower listed through the year-end test keeps its stored name.
+  if (ListedByYearEndTest(s, slot)) {
+    scr.TextAt(row, 2, shower.name);
+  } else {
+    const ShownName shown = ShowSymbolCodes(shower.name);
+    scr.TextAt(row, 2, shown.text);
+    if (shown.position > 0) {
+      CopyGlyph(s, shown.glyph, -312.0f + 8.0f * static_cast<float>(shown.position - 1),
+                242.0f - 16.0f * static_cast<float>(row), colour);
+    }
+  }
+  scr.TextAt(row, 21, shower.code);
+}
+
+}  // namespace
+
+ShownName ShowSymbolCodes(const std::string& name) {
+  ShownName shown;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (StartsSymbolCode(name[i]) && i + 1 < name.size()) {
+      shown.glyph = static_cast<int>(LeadingNumber(name.substr(i, 2)));
+      shown.text += ' ';
+      shown.position = static_cast<int>(shown.text.size());
+      ++i;
+    } else {
+      shown.text += name[i];
+    }
+  }
+  return shown;
+}
+
+int ShownShowerRows(const ProgramState& s) {
+  return std::min(static_cast<int>(s.activeShowers.activeCount), kPanelShowerRows);
+}
+
+void DrawActiveShowerList(ProgramState& s) {
+  TogglePointer(s);
+  BuildActiveShowerList(s);
+  const int rows = ShownShowerRows(s);
+  for (int entry = 1; entry <= rows; ++entry) DrawRow(s, entry);
+  TogglePointer(s);
+}
+
+}  // namespace skyrond

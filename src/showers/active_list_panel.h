@@ -1,0 +1,34 @@
+// The active showers at the foot of the side panel: one row per entry of the ActiveShowerList
+// from text row 18, the name at column 2 and the code at column 21. The selected entry is red
+// (colour 4), the others blue (1), daytime streams always green (2).
+#pragma once
+
+#include <string>
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// Rows 18..25 lie above the locality block; entries beyond them are listed but get no row.
+constexpr int kPanelShowerRows = 8;
+constexpr int kFirstShowerRow = 18;
+
+// A catalogue name as the panel shows it: a two-digit symbol code (a pair starting with 0, 1 or
+// 2, "01" for alpha) becomes one blank, where glyph `glyph` of the strip is drawn. position is the
+// 1-based place of that blank in text, 0 without a code; with several codes the last one wins.
+struct ShownName {
+  std::string text;
+  int glyph = 0;
+  int position = 0;
+};
+
+ShownName ShowSymbolCodes(const std::string& name);
+
+// Builds the ActiveShowerList for the clock's instant and writes its rows into the cleared row
+// area, with the pointer hidden while drawing.
+void DrawActiveShowerList(ProgramState& s);
+
+// The number of entries that have a row on the panel.
+int ShownShowerRows(const ProgramState& s);
+
+}  // namespace skyrond

@@ -1,0 +1,25 @@
+// The locality editor ("Geographic coordinates", toolbar icon 13): a panel over the chart in which
+// the user picks one of the five stored sites, edits its name, coordinates, elevation and time
+// zone, saves all five to "miesta.dat", and leaves with the picked site in use.
+//
+// Keys: Up and Down move the highlight over the lines (rows 8..14), Left and Right on the
+// Locality line choose the site, Enter edits the highlighted line (on "Save" a second Enter
+// writes the file), Esc or the close box leaves. Edits stay in memory until saved.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// Runs until the user leaves; then the chosen site is the current one (SiteConstants derived),
+// siteEditorOpen is -1 and chartDirty 1. The caller redraws the panel frame and the pass.
+void EditLocality(ProgramState& s);
+
+// Makes site currentSite the observing site and derives the SiteConstants from it.
+void UseChosenSite(ProgramState& s);
+
+// Writes the site list into dataFolder + "miesta.dat". Returns "" on success, otherwise the reason
+// the file could not be written; the old file is then untouched.
+std::string SaveSiteList(const ProgramState& s);
+
+}  // namespace skyrond

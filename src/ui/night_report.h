@@ -1,0 +1,24 @@
+// skyrond report: the astronomy of one recompute pass for a date, time and site, as text for
+// people or as one JSON object for scripts.
+//
+//   skyrond report [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR] [--json]
+//
+// Defaults: today, 21:00 local clock time, the current site of "miesta.dat" (N = 0..4), the data
+// folder the program itself would use. Reads only "miesta.dat" and "planet.dat". The report is
+// built from sections (site, clock, sun, moon, planets), each giving its JSON value and its
+// text lines, so further sections can be appended. JSON: angles in degrees, times of day as
+// local "HH:MM" strings (null for no event), sidereal time in hours.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace skyrond {
+
+// The arguments after "report". Exit code 0; 2 for bad arguments (message on standard error);
+// 1 for a data file that is missing or malformed.
+int RunNightReport(const std::vector<std::string>& args);
+int RunNightReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace skyrond

@@ -1,0 +1,39 @@
+#include "astro/clock.h"
+#include "astro/planets.h"
+#include "astro/rise_set.h"
+#include "astro/sun_moon.h"
+#include "chart/night_graph.h"
+#include "chart/sky_chart.h"
+#include "showers/radiants.h"
+#include "ui/locality_editor.h"
+#include "ui/side_panel.h"
+
+namespace skyrond {
+
+void RecomputeAndRedraw(ProgramState& s) {
+  NormaliseClockTime(s);
+  ComputeAstroTime(s);
+  ComputeSiderealTime(s);
+  if (s.siteEditorOpen == 1) {
+    // The editor closes itself (siteEditorOpen = -1); the frame then runs this pass once more
+    // with the chosen site.
+    EditLocality(s);
+    DrawPanelFrame(s);
+    return;
+  }
+  ComputeSun(s, false);
+  ComputeMoon(s, false);
+  SaveClock(s);
+  ComputeRiseSet(s);
+  RestoreClock(s);
+  RefreshPanel(s);
+  ComputePlanets(s);
+  ComputeRadiants(s);
+  if (s.chartDirty == 1) {
+    DrawSkyChart(s);
+    s.chartDirty = 0;
+  }
+  if (s.chartOptions.graphicInfoOpen == 1) DrawNightGraph(s);
+}
+
+}  // namespace skyrond

@@ -1,0 +1,191 @@
+// Typed input and the locality editor: the input field, the site choice, editing a value, saving
+// the site list and starting again with the saved site.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "page_text.h"
+#include "platform/script_input.h"
+#include "test_paths.h"
+#include "ui/locality_editor.h"
+#include "ui/side_panel.h"
+#include "ui/text_field.h"
+#include "ui_session.h"
+
+namespace skyrond {
+namespace {
+
+using testing::CellColour;
+using testing::CopyOfDataFolder;
+using testing::FixtureDataFolder;
+using testing::StartSession;
+using testing::TextAtPixel;
+using testing::TextOnRow;
+
+// Clicks the "Geographic coordinates" icon (13).
+const std::string kOpenEditor = "click 255 220\n";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct TypedField {
+  const char* script;
+  const char* text;
+};
+
+TEST(ReadTextField, ReturnsWhatWasTypedWithCorrections) {
+  const TypedField cases[] = {
+      {"text 12\nkey Backspace\ntext 3\nkey Enter\n", "13"},
+      {"key Backspace\nkey Esc\nkey Left\ntext 7\nkey Enter\n",
+       "7"},  // nothing to remove, keys ignored
+      {"text -15.30\nkey Enter\n", "-15.30"},
+      {"key Enter\n", ""},
+      {"text 45\n", "45"},  // the input ends inside the field
+  };
+  for (const auto& c : cases) {
+    auto s = std::make_unique<ProgramState>();
+    ScriptInput input(c.script);
+    s->input = &input;
+    EXPECT_EQ(ReadTextField(*s, 9, 47), c.text) << c.script;
+  }
+}
+
+TEST(ReadTextField, ShowsTheTextAndTheBlockCursor) {
+  auto s = std::make_unique<ProgramState>();
+  ScriptInput input("text 1\n");
+  s->input = &input;
+  ReadTextField(*s, 9, 47);
+  EXPECT_EQ(TextOnRow(s->screen, 9, 47, 3), "1\xDB ");
+}
+
+TEST(ReadTextField, NeverWritesPastTheClearedCells) {
+  const struct {
+    int zhrCalcOpen;
+    std::size_t width;
+  } cases[] = {{-1, 17}, {1, 5}};
+  for (const auto& c : cases) {
+    auto s = std::make_unique<ProgramState>();
+    s->zhrCalcOpen = c.zhrCalcOpen;
+    const int col = 40;
+    s->screen.TextAt(9, col + static_cast<int>(c.width), "XY");
+    ScriptInput input("text 123456789012345678901234\nkey Backspace\nkey Enter\n");
+    s->input = &input;
+    const std::string text = ReadTextField(*s, 9, col);
+    EXPECT_EQ(text, std::string("1234567890123456").substr(0, c.width - 1));
+    EXPECT_EQ(TextOnRow(s->screen, 9, col + static_cast<int>(c.width), 2), "XY");
+  }
+}
+
+TEST(LocalityEditor, RightOnTheLastSiteChoosesTheFirst) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  s.siteList.currentSite = 4;
+  ScriptInput input("key Down\nkey Up\nkey Right\n");
+  s.input = &input;
+  EditLocality(s);
+  EXPECT_EQ(s.siteList.currentSite, 0);
+  EXPECT_EQ(s.site.name, "Fixture Meadow");
+  EXPECT_EQ(s.siteEditorOpen, -1);
+  EXPECT_EQ(TextOnRow(s.screen, 8, 35, 26), "Locality:   Fixture Meadow");
+  EXPECT_EQ(CellColour(s.screen, 8, 35), 4) << "the panel starts again on the Locality line";
+  EXPECT_EQ(CellColour(s.screen, 9, 35), 1);
+  EXPECT_EQ(TextOnRow(s.screen, 9, 35, 21), "Longitude:     0.0000");
+}
+
+TEST(LocalityEditor, TheCloseBoxLeavesWithTheEditsKept) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  ScriptInput input(
+      "key Down\nkey Down\nkey Down\nkey Enter\ntext 812\nkey Enter\nclick 212 133\nkey Up\n");
+  s.input = &input;
+  EditLocality(s);
+  EXPECT_FALSE(input.Closed()) << "left by the click, before the rest of the script";
+  EXPECT_FLOAT_EQ(s.site.elevation, 812);
+  EXPECT_FLOAT_EQ(s.siteConstants.elevation, 812);
+  EXPECT_EQ(s.chartDirty, 1);
+}
+
+TEST(LocalityEditor, LongitudeTypedAsDegreesMinutes) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  session.Run(kOpenEditor + "key Down\nkey Enter\ntext 19.3000\nkey Enter\nkey Esc\n");
+  EXPECT_FLOAT_EQ(s.site.longitude, 19.3f);
+  EXPECT_NEAR(s.siteConstants.longitudeHours, 1.3, 1e-5) << "19 degrees 30 minutes";
+  const std::string shown = TextAtPixel(s.screen, 24, 440, 11);
+  EXPECT_EQ(shown.substr(0, 5), "= 019");
+  EXPECT_EQ(shown.substr(6, 2), "30");
+  EXPECT_EQ(shown.substr(9, 2), "00");
+}
+
+TEST(LocalityEditor, SaveWritesTheSiteListAndTheNextStartUsesIt) {
+  const std::string folder = CopyOfDataFolder(FixtureDataFolder());
+  {
+    auto session = StartSession(folder, {2007, 8, 12});
+    session.Run(kOpenEditor + "key Right\nkey Up\nkey Enter\nkey Enter\nkey Esc\n");
+    EXPECT_EQ(session.s().siteList.currentSite, 2);
+  }
+  EXPECT_EQ(ReadFile(folder + "miesta.dat"),
+            "2\r\n"
+            "\"Fixture Meadow\",46,0,51.284,0,\"UT\"\r\n"
+            "\"Hill, north side\",531,17.1625,48.2222,1,\"CET\"\r\n"
+            "\"Coast\",.5,-15.3,28.0745,0,\"WET\"\r\n"
+            "\"Southern field\",1200,-70.4412,-30.101,-4,\"CLT\"\r\n"
+            "\"East plain\",320,140.05,-35.15,10,\"AEST\"\r\n");
+
+  auto next = StartSession(folder, {2007, 8, 12});
+  ProgramState& s = next.s();
+  EXPECT_EQ(s.siteList.currentSite, 2);
+  EXPECT_EQ(s.site.name, "Coast");
+  EXPECT_EQ(TextAtPixel(s.screen, 8, 420, 5), "Coast");
+  // Stored 15 degrees 30 minutes west: shown as 344 degrees 30 minutes east, kept as stored.
+  EXPECT_FLOAT_EQ(s.siteList.sites[2].longitude, -15.3f);
+  const std::string shown = TextAtPixel(s.screen, 24, 440, 11);
+  EXPECT_EQ(shown.substr(2, 3), "344");
+  EXPECT_EQ(shown.substr(6, 2), "30");
+  EXPECT_EQ(shown.substr(9, 2), "00");
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LocalityEditor, AFailedSaveIsShownAndNothingIsLost) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  s.dataFolder = testing::MakeTempFolder() + "missing/";
+  ScriptInput input(
+      "key Down\nkey Enter\ntext 21.1500\nkey Enter\nkey Up\nkey Up\nkey Enter\nkey Enter\n");
+  s.input = &input;
+  EditLocality(s);
+  EXPECT_EQ(TextOnRow(s.screen, 14, 40, 27), "not saved: file not written");
+  EXPECT_FALSE(std::filesystem::exists(s.dataFolder + "miesta.dat"));
+  EXPECT_FLOAT_EQ(s.siteList.sites[1].longitude, 21.15f) << "the edit stays in memory";
+  EXPECT_FLOAT_EQ(s.site.longitude, 21.15f);
+}
+
+TEST(LocalityEditor, LatitudeSignAndDigitsOnThePanel) {
+  const struct {
+    int site;
+    const char* text;
+  } cases[] = {{1, "= +48 22 22"}, {3, "= -30 10 10"}, {4, "= -35 15 00"}};
+  for (const auto& c : cases) {
+    auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+    ProgramState& s = session.s();
+    s.siteList.currentSite = static_cast<float>(c.site);
+    ScriptInput input("");
+    s.input = &input;
+    EditLocality(s);
+    DrawPanelFrame(s);
+    const std::string shown = TextAtPixel(s.screen, 24, 458, 11);
+    EXPECT_EQ(shown.substr(0, 5), std::string(c.text).substr(0, 5)) << c.site;
+    EXPECT_EQ(shown.substr(6, 2), std::string(c.text).substr(6, 2)) << c.site;
+    EXPECT_EQ(shown.substr(9, 2), std::string(c.text).substr(9, 2)) << c.site;
+  }
+}
+
+}  // namespace
+}  // namespace skyrond

@@ -1,0 +1,70 @@
+// The pointer read-out on text row 4 in both views, and the list-line marker.
+#include <gtest/gtest.h>
+
+#include "page_text.h"
+#include "ui_session.h"
+
+namespace skyrond {
+namespace {
+
+using testing::FixtureDataFolder;
+using testing::StartSession;
+using testing::TextOnRow;
+
+TEST(PointerReadout, DueNorthIsAzimuth0OnTheAllSkyViewAnd180OnTheDetailChart) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  session.Run("move 95 171\n");  // just above the north point of the horizon
+  EXPECT_EQ(TextOnRow(s.screen, 4, 33, 4), "   0");
+  EXPECT_EQ(TextOnRow(s.screen, 4, 40, 3), "  0");
+  const std::string ra = TextOnRow(s.screen, 4, 58, 6);
+  const std::string dec = TextOnRow(s.screen, 4, 68, 6);
+
+  // Centre the detail chart on that point and point at the chart centre.
+  session.Run("click 95 171\nmove 95 -28\n");
+  ASSERT_EQ(s.chartMode, -1);
+  EXPECT_EQ(TextOnRow(s.screen, 4, 33, 4), " 180");
+  EXPECT_EQ(TextOnRow(s.screen, 4, 40, 3), "  0");
+  EXPECT_EQ(TextOnRow(s.screen, 4, 58, 6), ra);
+  EXPECT_EQ(TextOnRow(s.screen, 4, 68, 6), dec);
+}
+
+TEST(PointerReadout, KeepsItsTextsBelowTheHorizonAndOutsideTheDetailChart) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  session.Run("move 150 0\n");
+  const std::string before = TextOnRow(s.screen, 4, 33, 41);
+  session.Run("move 300 160\n");  // a corner of the all-sky view, below the horizon
+  EXPECT_EQ(TextOnRow(s.screen, 4, 33, 41), before);
+
+  s.chartMode = -1;
+  session.Run("move -200 0\n");  // the side panel: no read-out on the detail chart
+  EXPECT_EQ(TextOnRow(s.screen, 4, 33, 41), before);
+}
+
+TEST(PointerReadout, DistanceToTheSelectedRadiant) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  session.Run("click -250 -72\nmove 95 -28\n");  // Perseids selected, pointer on its radiant
+  EXPECT_EQ(TextOnRow(s.screen, 4, 46, 4), "   0");
+  EXPECT_NEAR(s.pointedDistance, 0, 1e-3);
+}
+
+TEST(ListMarker, MarksTheCatalogueLineUnderThePointer) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  s.showerListOpen = 1;
+  session.Run("move 100 150\n");  // line INT((174 - 150) / 10) = 2
+  EXPECT_EQ(s.listHoverLine, 2);
+  EXPECT_EQ(s.screen.GetPixel(-3, 147), 4);
+  session.Run("move 100 120\n");  // line 5
+  EXPECT_EQ(s.screen.GetPixel(-3, 147), 15);
+  EXPECT_EQ(s.screen.GetPixel(-3, 117), 4);
+
+  s.daytimeListOpen = 1;
+  session.Run("move 100 100\n");
+  EXPECT_EQ(s.listHoverLine, 5) << "no marker over the daytime list";
+}
+
+}  // namespace
+}  // namespace skyrond
