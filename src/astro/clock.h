@@ -1,7 +1,8 @@
 // The clock of the program: local civil date and time of the current site with minute
-// resolution, its normalisation, the Julian-day quantities and the sidereal time of its instant,
-// the packed D.MMSS format, and the save/overwrite/restore pattern by which other routines
-// evaluate another date or hour.
+// resolution (no daylight-saving rule), its normalisation, the Julian-day quantities and the
+// sidereal time of its instant, the packed D.MMSS format, and the save/overwrite/restore pattern
+// by which other routines evaluate another date or hour:
+//   SaveClock; overwrite fields; ComputeAstroTime (and ComputeSiderealTime); read; RestoreClock.
 #pragma once
 
 #include <string_view>
@@ -10,24 +11,32 @@
 
 namespace skyrond {
 
-// Today's date from the operating system, 21:00.
+// Today's date from the operating system's local calendar, 21:00.
 void InitClock(ProgramState& s);
-// WeekdayNames 1..7 and MonthNames 1..12.
+// WeekdayNames 1..7 ("Mon", "Thues", ... "Sun"; shown followed by "day") and MonthNames 1..12.
 void FillNameTables(ProgramState& s);
-// SiteConstants from the current site: longitude in hours, sine and cosine of the latitude.
+// SiteConstants from s.site: longitude in hours (east positive), sine and cosine of the
+// latitude, time zone (local minus universal time, hours) and elevation (metres).
 void DeriveSiteConstants(ProgramState& s);
-// Carries minutes and hours into days; the date itself is resolved by ComputeAstroTime.
+// Carries minutes and hours into days (hour 0..23, minute 0..59); the date itself is resolved
+// by ComputeAstroTime. A guard of 0.00005 h keeps 10:59 from coming back as 10:58.
 void NormaliseClockTime(ProgramState& s);
-// Julian day (Meeus), weekday, days and centuries since J2000.0, MJD, obliquity of date; writes
-// the normalised day, month and year back into the clock.
+// Julian day at 0h UT of the date (Meeus, Gregorian from 15 October 1582), weekday, days and
+// Julian centuries since J2000.0 of the instant (universal time), MJD and the mean obliquity of
+// date (IAU 1976, Lieske et al. 1977); writes the normalised day, month and year back into the
+// clock, so a day of 0 or 32 or a month of 0 or 13 resolves into the neighbouring month or year.
 void ComputeAstroTime(ProgramState& s);
-// Greenwich mean sidereal time at 0h UT (hours) and the local sidereal time (radians).
+// Greenwich mean sidereal time at 0h UT of the date (IAU 1982, Aoki et al.), hours 0..24, and
+// the local sidereal time of the instant, radians. Runs after ComputeAstroTime.
 void ComputeSiderealTime(ProgramState& s);
-// Degrees or hours as D.MMSS, and back; the sign is kept.
+// Degrees or hours as D.MMSS (48.0830 is 48 degrees 08 minutes 30 seconds), and back to
+// decimal; the sign is kept both ways.
 float PackSexagesimal(float v);
 float UnpackSexagesimal(float v);
-// Sets the clock month when the text is exactly one of the month names (case-sensitive).
+// Sets the clock's month to i when the text equals MonthNames[i] exactly (case-sensitive); any
+// other text leaves the month alone.
 void MonthFromName(ProgramState& s, std::string_view text);
+// Copy the five clock fields to and from savedClock.
 void SaveClock(ProgramState& s);
 void RestoreClock(ProgramState& s);
 

@@ -1,18 +1,30 @@
-// Rise, set and twilight times of the clock's date (local clock hours; 99.99 = no event) and the
-// sky state for the Sun's altitude.
+// Rise, set and twilight times of the clock's date for the current site, as local clock hours
+// 0..24 with 99.99 (kNoEvent) for "no event", and the sky-state label of the Sun's altitude.
+// Altitudes -0.817 degrees (sunset and sunrise: refraction and semi-diameter), -6, -12 and -18
+// degrees (civil, nautical and astronomical twilight).
 #pragma once
 
 #include "core/program_state.h"
 
 namespace skyrond {
 
-// The times at which an object fixed at (ra, dec) crosses -0.817, -6, -12 and -18 degrees:
-// entries 0..3 when setting, 4..7 when rising.
+// For an object fixed at (ra, dec) (radians, any equinox the caller chose), the times on the
+// date of the last ComputeAstroTime at which it crosses -0.817, -6, -12 and -18 degrees, west of
+// the meridian (setting, into sunEvents 0..3) or east of it (rising, 4..7). An object that stays
+// above or below an altitude all day gives 99.99 for it. Each wrap into 0..24 is applied once.
 void EventTimes(ProgramState& s, float ra, float dec, bool rising);
-// Moonrise and moonset for yesterday, today and tomorrow, the Sun's evening and morning events
-// and its noon altitude. Expects SaveClock to have run; restores the clock.
+
+// Moonset and moonrise for yesterday, today and tomorrow (two passes each: the Moon's place at
+// 12:00, then at the hour of the first estimate), today's times as shown (99.99 when today's
+// time lies within 6 minutes of the neighbouring date's, in the half of the day facing it);
+// then, unless sheetMode is 1, the Sun's evening events from its place at 18:00, its morning
+// events from its place at 06:00 and its altitude at 12:00 (degrees). Expects SaveClock to have
+// run for the user's clock; leaves the clock restored (except with sheetMode 1) and AstroTime
+// describing 12:00 of the date.
 void ComputeRiseSet(ProgramState& s);
-// The sky-state label and colour for sunAltitude.
+
+// skyStateText and skyStateColour for sunAltitude: "day" from -0.817 degrees up, civil twilight
+// from -6, nautical from -12, astronomical from -18, night below.
 void SetSkyState(ProgramState& s);
 
 }  // namespace skyrond

@@ -1,18 +1,25 @@
-// The Sun from the Earth's record of the planet series, the solar longitude, the antihelion
-// point and the Sun's altitude; the Moon from a short lunar series, its topocentric place,
-// altitude, elongation and age.
+// The Sun from the Earth's record of the planet series (geometric, J2000 mean equator), the
+// solar longitude, the antihelion point and the Sun's altitude; the Moon from a short lunar
+// series (mean arguments after Meeus and Chapront), its topocentric place referred to J2000.0,
+// altitude, elongation and age. T is `centuries` of AstroTime.
 #pragma once
 
 #include "core/program_state.h"
 
 namespace skyrond {
 
-// Fills earthX..Z, sunDistance, sunRA, sunDec; unless positionOnly also the solar longitude and,
-// except while searchMode or sheetMode is 1, the antihelion point, the Sun's altitude and the
-// sky state.
+// Fills earthX..Z (AU), sunDistance (AU), sunRA (pi + the Earth's heliocentric right
+// ascension, not wrapped) and sunDec, and evaluates the head's mean longitudes. Unless
+// positionOnly: the solar longitude (degrees 0..360) and, except while searchMode or sheetMode is
+// 1, the antihelion point (11 degrees east of the anti-solar point along the ecliptic), the
+// Sun's altitude (degrees) and the sky state. Loads the planet series when it is not yet in
+// memory (DataError).
 void ComputeSun(ProgramState& s, bool positionOnly);
-// Fills the Moon's ecliptic place, parallax and topocentric J2000 place; unless positionOnly
-// also its altitude, elongation and age (which need the solar longitude of this pass).
+
+// Fills the Moon's ecliptic longitude and latitude (mean equinox of date), horizontal parallax
+// and topocentric J2000 place (right ascension not wrapped); unless positionOnly also its
+// altitude (degrees), elongation from the Sun (degrees 0..360) and age (days), which use the
+// solarLongitude of a full ComputeSun of the same pass.
 void ComputeMoon(ProgramState& s, bool positionOnly);
 
 }  // namespace skyrond

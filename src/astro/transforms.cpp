@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "astro/clock.h"
 
 namespace skyrond {
 
@@ -60,50 +59,6 @@ Equatorial EclipticToEquatorial(const ProgramState& s, float lambda, float beta)
   if (ra < 0) ra += 2 * kPi;
   if (ra >= 2 * kPi) ra -= 2 * kPi;
   return {ra, dec};
-}
-
-Equatorial PrecessToJ2000(const ProgramState& s, float ra, float dec) {
-  const double T = s.astroTime.centuries;
-  const double t = -T;  // from the epoch of date to J2000.0
-  const double k = s.radPerArcsec;
-  const double base = 2306.2181 + 1.39656 * T - 0.000139 * T * T;
-  double zeta = (base * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t * t * t) * k;
-  double z = (base * t + (1.09468 + 0.000066 * T) * t * t + 0.018203 * t * t * t) * k;
-  double theta = ((2004.3109 - 0.8533 * T - 0.000217 * T * T) * t -
-                  (0.42665 + 0.000217 * T) * t * t - 0.041833 * t * t * t) *
-                 k;
-  const double cz = std::cos(z), sz = std::sin(z);
-  const double cZ = std::cos(zeta), sZ = std::sin(zeta);
-  const double cT = std::cos(theta), sT = std::sin(theta);
-  const double r11 = cT * cZ * cz - sz * sZ, r12 = -sZ * cT * cz - sz * cZ, r13 = -sT * cz;
-  const double r21 = cT * cZ * sz + cz * sZ, r22 = -sZ * cT * sz + cz * cZ, r23 = -sT * sz;
-  const double r31 = sT * cZ, r32 = -sZ * sT, r33 = cT;
-  const double u = std::cos(ra) * std::cos(dec), v = std::sin(ra) * std::cos(dec);
-  const double w = std::sin(dec);
-  const double u1 = r11 * u + r12 * v + r13 * w;
-  const double v1 = r21 * u + r22 * v + r23 * w;
-  const double w1 = r31 * u + r32 * v + r33 * w;
-  double ra1 = std::atan(v1 / u1);
-  if (u1 < 0) ra1 += kPi;
-  double dec1 = std::atan(w1 / std::sqrt(u1 * u1 + v1 * v1));
-  return {static_cast<float>(ra1), static_cast<float>(dec1)};
-}
-
-Equatorial Topocentric(ProgramState& s, float ra, float dec, float parallax) {
-  ComputeSiderealTime(s);
-  const SiteConstants& site = s.siteConstants;
-  const float lst = s.astroTime.lst;
-  float c = 1 / std::sqrt(1 - 0.006694f * site.sinLatitude * site.sinLatitude);
-  float k = 0.0000001568f * site.elevation;  // elevation over the Earth's equatorial radius
-  float rc = site.cosLatitude * (k + c);
-  float rs = site.sinLatitude * ((k + c) * 0.993306f);
-  float d = 0.5f / std::tan(parallax / 2);  // distance in Earth radii
-  float x = std::cos(dec) * d * std::cos(lst - ra) - rc;
-  float y = std::cos(dec) * d * std::sin(lst - ra);
-  float z = std::sin(dec) * d - rs;
-  float hourAngle = std::atan(y / x);
-  if (x < 0) hourAngle += kPi;
-  return {lst - hourAngle, std::atan(z / std::sqrt(x * x + y * y))};
 }
 
 }  // namespace skyrond

@@ -1,6 +1,7 @@
 // Transforms between the equatorial, horizontal and ecliptic systems, precession to J2000.0 and
-// the topocentric place of the Moon. Radians throughout. Azimuth is measured from the south point
-// towards the west (0 south, pi/2 west, pi north); hour angle H = lst - ra, positive west.
+// the topocentric place of the Moon. Radians throughout, single precision. Azimuth is measured
+// from the south point towards the west (0 south, pi/2 west, pi north, 3 pi/2 east); the hour
+// angle H = lst - ra is positive west.
 #pragma once
 
 #include "core/program_state.h"
@@ -22,16 +23,22 @@ struct Ecliptic {
   float beta = 0;
 };
 
-// With the local sidereal time and the site latitude.
+// With the local sidereal time (AstroTime::lst) and the site latitude; az in 0..2 pi.
 Horizontal EquatorialToHorizontal(const ProgramState& s, float ra, float dec);
+// The inverse; ra in 0..2 pi.
 Equatorial HorizontalToEquatorial(const ProgramState& s, float alt, float az);
-// With the mean obliquity of date.
+// With the mean obliquity of date (AstroTime::obliquity); lambda in 0..2 pi.
 Ecliptic EquatorialToEcliptic(const ProgramState& s, float ra, float dec);
+// The inverse; ra in 0..2 pi.
 Equatorial EclipticToEquatorial(const ProgramState& s, float lambda, float beta);
-// From the mean equinox of the clock's instant to J2000.0 (IAU 1976 angles, Lieske 1979, in
-// Meeus's rigorous form). The result's ra lies in -pi/2..3 pi/2.
+// From the mean equator and equinox of the clock's instant (T = AstroTime::centuries) to
+// J2000.0: the IAU 1976 precession angles zeta, z, theta (Lieske et al. 1977) in the rigorous
+// rotation of Meeus (chapter 21). The result's ra lies in -pi/2..3 pi/2 (not wrapped).
 Equatorial PrecessToJ2000(const ProgramState& s, float ra, float dec);
-// Geocentric to topocentric place for a horizontal parallax p; recomputes the sidereal time.
+// Geocentric to topocentric place of a body with horizontal parallax `parallax` (radians), for
+// the site's geodetic latitude and elevation on the IAU 1976 ellipsoid (flattening 1/298.257).
+// Recomputes the sidereal time first, so it holds for the clock's current instant; ra not
+// wrapped.
 Equatorial Topocentric(ProgramState& s, float ra, float dec, float parallax);
 
 }  // namespace skyrond

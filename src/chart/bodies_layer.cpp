@@ -57,7 +57,7 @@ void DrawBody(ProgramState& s, float ra, float dec, BodyPainter paint) {
 // The Sun, Mercury and Venus farthest first, so that a nearer body covers a farther one. A tie
 // for the largest remaining distance leaves the tied bodies undrawn, as the strict tests imply.
 void DrawInnerBodies(ProgramState& s) {
-  float dS = s.planets.geoDistance[0], dM = s.planets.geoDistance[1];
+  float dS = s.sunMoon.sunDistance, dM = s.planets.geoDistance[1];
   float dV = s.planets.geoDistance[2];
   for (int round = 0; round < 3; ++round) {
     if (dM < dS && dV < dS) {
@@ -100,6 +100,12 @@ float LitSideAngle(float ra, float dec, float eps, float sunLongitude) {
   return std::atan(num / den);
 }
 
+float WrapAngle(float a) {
+  const float twoPi = 2 * 3.1415926536f;
+  a = std::fmod(a, twoPi);
+  return a < 0 ? a + twoPi : a;
+}
+
 }  // namespace
 
 void DrawBodies(ProgramState& s) {
@@ -128,7 +134,10 @@ void DrawMoonPhase(ProgramState& s, float x, float y) {
       LitSideAngle(s.sunMoon.moonRA, s.sunMoon.moonDec, s.astroTime.obliquity, sunLongitude);
   float cosChi = std::cos(chi), sinChi = std::sin(chi);
   float off = e >= 0 ? pi : 0;
-  scr.DrawArc(x, y, r, 14, pi / 2 + chi + off - 0.01f, 3 * pi / 2 + chi + off + 0.01f);
+  // The lit limb: the half circle centred on the direction chi + off + pi. Its ends are brought
+  // into 0..2 pi: a negative angle would make the arc draw a radius as well.
+  scr.DrawArc(x, y, r, 14, WrapAngle(pi / 2 + chi + off - 0.01f),
+              WrapAngle(3 * pi / 2 + chi + off + 0.01f));
 
   float side = std::sin(e) > 0 ? 1.0f : (std::sin(e) < 0 ? -1.0f : 0.0f);
   auto point = [&](float t, float squeeze) {

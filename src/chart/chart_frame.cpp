@@ -41,12 +41,15 @@ void DrawLmCountTable(ProgramState& s) {
 
 }  // namespace
 
+// "N" above the chart; the all-sky view adds "S" below it and "E", "W" at the sides. The start
+// points of N and S are set in colour 0 in the all-sky view, in the current colour otherwise.
 void DrawCardinalPoints(ProgramState& s) {
   Screen& scr = s.screen;
   scr.DrawTurtle("c7");
   const int current = scr.TextColour();
-  DrawGlyphAt(s, 93, 178, current, 'N');
-  if (s.chartMode == -1) return;
+  const bool allSky = s.chartMode == 1;
+  DrawGlyphAt(s, 93, 178, allSky ? 0 : current, 'N');
+  if (!allSky) return;
   DrawGlyphAt(s, 93, -237, 0, 'S');
   DrawGlyphAt(s, -114, -32, current, 'E');
   DrawGlyphAt(s, 300, -32, current, 'W');

@@ -94,8 +94,10 @@ void DrawConstellationNames(ProgramState& s) {
 void DrawLmAreas(ProgramState& s) {
   for (int n = 1; n <= kLmAreas; ++n) {
     const std::array<float, 8>& corner = s.lmAreaCorners[n];
+    // An area whose first corner is not projected has nothing to draw; plotting the stale point
+    // would leave a stray pixel.
     ChartPoint first;
-    ProjectVisible(s, corner[0], corner[1], first);
+    if (!ProjectVisible(s, corner[0], corner[1], first)) continue;
     s.screen.SetPixel(first.x, first.y, 9);
     std::array<ChartPoint, 4> at;
     bool complete = true;

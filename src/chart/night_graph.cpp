@@ -130,7 +130,12 @@ void DrawRadiantCurve(ProgramState& s, const ShowerRecord& shower) {
   ComputeSiderealTime(s);
 }
 
-// The shower name, with a two-digit symbol code drawn as its Greek letter.
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The shower name, a two-digit symbol code nn ("01" alpha .. "24" omega) drawn as the one glyph
+// of character code 20 + nn. A lone "0", "1" or "2" counts as its own value.
 void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
   s.screen.DrawTurtle(slot > 40 ? "c2" : "c4");
   const std::string name = shower.name.substr(0, 20);
@@ -138,9 +143,10 @@ void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
   const int current = s.screen.TextColour();
   for (std::size_t k = 0; k < name.size(); ++k) {
     unsigned char ch = static_cast<unsigned char>(name[k]);
-    if ((ch == '0' || ch == '1' || ch == '2') && k + 1 < name.size()) {
-      ch = static_cast<unsigned char>(20 + (ch - '0') * 10 + (name[k + 1] - '0'));
-      ++k;
+    if (ch == '0' || ch == '1' || ch == '2') {
+      int code = ch - '0';
+      if (k + 1 < name.size() && IsDigit(name[k + 1])) code = 10 * code + (name[++k] - '0');
+      ch = static_cast<unsigned char>(20 + code);
     }
     DrawGlyphAt(s, x, kY0 + 114, current, ch);
     x += 6;
@@ -150,9 +156,14 @@ void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
 }  // namespace
 
 void DrawNightGraph(ProgramState& s) {
+  TogglePointer(s);
+  DrawNightGraphPanel(s);
+  TogglePointer(s);
+}
+
+void DrawNightGraphPanel(ProgramState& s) {
   Screen& scr = s.screen;
   const RiseSetState& rs = s.riseSet;
-  TogglePointer(s);
   scr.DrawLine(kX0 - 20, kY0 - 20, kX0 + 275, kY0 + 140, 15, LineShape::kFilledBox);
   scr.DrawLine(kX0 - 20, kY0 - 20, kX0 + 275, kY0 + 140, 8, LineShape::kBox);
   scr.DrawLine(213, 138, 223, 128, 1, LineShape::kBox);
@@ -165,17 +176,16 @@ void DrawNightGraph(ProgramState& s) {
   DrawMoonBars(s);
   DrawDates(s);
   DrawScales(s);
-  int line = static_cast<int>(s.listLine);
-  bool haveShower = s.selectedShower > 0 && line >= 1 && line <= kMaxActive &&
-                    line <= static_cast<int>(s.activeShowers.activeCount);
+  const int line = static_cast<int>(s.listLine);
+  const bool haveShower = s.selectedShower > 0 && line >= 1 && line <= kMaxActive &&
+                          line <= static_cast<int>(s.activeShowers.activeCount);
   if (haveShower) {
-    int slot = s.activeShowers.entries[line];
+    const int slot = s.activeShowers.entries[line];
     const ShowerRecord& shower = s.catalogue.slots[slot];
     if (shower.driftCount >= 1) DrawRadiantCurve(s, shower);
     DrawShowerName(s, shower, slot);
   }
   scr.DrawLine(kX0, kY0, kX0 + 240, kY0 + 110, 8, LineShape::kBox);
-  TogglePointer(s);
 }
 
 }  // namespace skyrond

@@ -73,4 +73,15 @@ void DrawRadiantArrow(ProgramState& s, float raClick, float decClick, float raRa
   TogglePointer(s);
 }
 
+void OnChartRightClick(ProgramState& s, float x, float y) {
+  if (s.showerListOpen == 1) return;
+  if (x < -120 || x > 310 || y < -230 || y > 174) return;
+  const int line = static_cast<int>(s.listLine);
+  if (line < 1 || line > kMaxActive || line > static_cast<int>(s.activeShowers.activeCount) ||
+      !s.radiants.known[line]) {
+    return;
+  }
+  DrawRadiantArrow(s, s.pointedRA, s.pointedDec, s.radiants.ra[line], s.radiants.dec[line]);
+}
+
 }  // namespace skyrond

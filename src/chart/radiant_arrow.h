@@ -20,4 +20,10 @@ void RadiantFrameToSky(float b, float q, float raRad, float decRad, float& ra, f
 // the chart area, it disappears with the next chart redraw.
 void DrawRadiantArrow(ProgramState& s, float raClick, float decClick, float raRad, float decRad);
 
+// The right click at the chart point (x, y): the arrow from the sky under the pointer (pointedRA,
+// pointedDec of the read-out) for the radiant of active shower listLine. Nothing while the
+// shower list fills the chart area (showerListOpen = 1), outside x -120..310, y -230..174 (ends
+// included), or when listLine names no active shower with a radiant.
+void OnChartRightClick(ProgramState& s, float x, float y);
+
 }  // namespace skyrond

@@ -18,7 +18,8 @@ constexpr int kEquipment[4][4] = {{-1, -1, 1, 1}, {-1, 1, 1, 1}, {1, -1, -1, 1},
 
 void ApplyOptions(ProgramState& s) {
   ChartOptions& o = s.chartOptions;
-  if (o.equipmentLevel > 4) o.equipmentLevel = 1;
+  // Icon 3 steps the level up; 5 wraps to 1. A level below 1 cannot index the presets either.
+  if (o.equipmentLevel > 4 || o.equipmentLevel < 1) o.equipmentLevel = 1;
   const int* level = kEquipment[o.equipmentLevel - 1];
   o.showGrid = level[0];
   o.showBoundaries = level[1];
@@ -62,13 +63,16 @@ void SetUpDetail(ProgramState& s) {
   scr.DrawLine(93, -231, 103, -238, 0, LineShape::kFilledBox);
 }
 
-// The star list is kept between redraws and rebuilt only when the view changes.
+// The star list is kept between redraws and rebuilt only when the view changes: its centre, the
+// date, the view mode or the scale. The scale compared is the view's own (chartScale on the
+// detail chart, 127 in the all-sky view): chartScale is computed before the all-sky view forces
+// zoom 1, so in that view it would change once after every switch and cost a rebuild.
 void RefreshStarList(ProgramState& s) {
   StarList& list = s.starList;
   const ChartView& v = s.chartView;
   if (list.built && list.builtCentreRa == v.centreRa && list.builtCentreDec == v.centreDec &&
       list.builtMjd == s.astroTime.mjd && list.builtChartMode == s.chartMode &&
-      list.builtScale == s.chartScale) {
+      list.builtScale == v.scale) {
     return;
   }
   BuildStarList(s);
@@ -77,25 +81,40 @@ void RefreshStarList(ProgramState& s) {
   list.builtCentreDec = v.centreDec;
   list.builtMjd = s.astroTime.mjd;
   list.builtChartMode = s.chartMode;
-  list.builtScale = s.chartScale;
+  list.builtScale = v.scale;
 }
 
-bool ProjectHorizonPoint(ProgramState& s, float alt, float az, ChartPoint& p) {
-  Equatorial q = HorizontalToEquatorial(s, alt, az);
-  return ProjectVisible(s, q.ra, q.dec, p) && std::fabs(p.x) <= 400 && std::fabs(p.y) <= 300;
+bool WithinHorizonMargins(const ChartPoint& p) {
+  return std::fabs(p.x) <= 400 && std::fabs(p.y) <= 300;
 }
 
 // The horizon line of the detail chart and the ground below it, both in colour 10.
+//
+// The line joins horizon points 0.1 radian of azimuth apart; a point the projection rejects lifts
+// the pen. A join is drawn when either of its ends lies within the margins |x| <= 400,
+// |y| <= 300. Lifting the pen at every point beyond the margins, as well, would leave the last
+// piece before such a point undrawn; at the larger zooms that piece reaches into the chart and
+// the ground fill below would pour through the gap over the whole sky.
 void DrawHorizonAndGround(ProgramState& s) {
   Screen& scr = s.screen;
   ChartPoint p;
+  bool penUp = true;
+  bool lastWithin = false;
   for (int k = 0; k <= 64; ++k) {
-    bool visible = ProjectHorizonPoint(s, 0, 0.1f * k, p);
-    if (k == 0 || !visible) {
+    Equatorial q = HorizontalToEquatorial(s, 0, 0.1f * k);
+    if (!ProjectVisible(s, q.ra, q.dec, p)) {
+      scr.SetPixel(p.x, p.y, 10);
+      penUp = true;
+      continue;
+    }
+    const bool within = WithinHorizonMargins(p);
+    if (penUp || (!within && !lastWithin)) {
       scr.SetPixel(p.x, p.y, 10);
     } else {
       scr.DrawLineTo(p.x, p.y, 10);
     }
+    penUp = false;
+    lastWithin = within;
   }
   const float twoPi = static_cast<float>(2 * s.pi);
   for (int k = 0; 0.01f * k <= twoPi; ++k) {
@@ -151,7 +170,8 @@ void DrawSkyChart(ProgramState& s) {
   }
   scr.SetClip(0, 0, 639, 479);
   DrawCardinalPoints(s);
-  if (s.chartOptions.graphicInfoOpen == 1) DrawNightGraph(s);
+  // The pointer is already hidden here, so the panel is drawn without its own pointer toggles.
+  if (s.chartOptions.graphicInfoOpen == 1) DrawNightGraphPanel(s);
   const bool detail = s.chartMode == -1;
   if (detail && s.chartOptions.lmAreasOn == 1) DrawLmStrip(s);
   if (detail && s.chartOptions.lmAreasOn != 1) DrawZoomButtons(s);

@@ -247,11 +247,11 @@ ReportSection SiteSection(const ProgramState& s) {
   j.Number("index", s.siteList.currentSite, "%.0f").Text("name", site.name);
   j.Number("longitude_deg", lon, "%.6f").Number("latitude_deg", lat, "%.6f");
   j.Number("elevation_m", site.elevation, "%.1f").Number("time_zone_h", site.timeZone, "%.2f");
-  j.Text("zone", site.zoneAbbreviation);
+  j.Text("zone", Trimmed(site.zoneAbbreviation));
   const std::string text = "Site      " + Printf("%.0f", s.siteList.currentSite) + " " + site.name +
                            ": longitude " + Printf("%+.4f", lon) + ", latitude " +
                            Printf("%+.4f", lat) + " deg, " + Printf("%.0f", site.elevation) +
-                           " m, zone " + site.zoneAbbreviation + " (UT" +
+                           " m, zone " + Trimmed(site.zoneAbbreviation) + " (UT" +
                            Printf("%+g", site.timeZone) + " h)\n";
   return {"site", j.Close(), text};
 }
@@ -265,9 +265,9 @@ ReportSection ClockSection(const ProgramState& s) {
   j.Text("ut", UniversalTimeText(s)).Text("weekday", weekday);
   j.Number("jd", a.jdUT, "%.6f").Number("mjd", a.mjd, "%.5f").Number("lst_h", lstHours, "%.6f");
   const std::string text = "Clock     " + DateText(s.clock) + " " + ClockText(s.clock) + " " +
-                           s.site.zoneAbbreviation + " (" + weekday + "), " + UniversalTimeText(s) +
-                           " UT\n          JD " + Printf("%.6f", a.jdUT) + ", MJD " +
-                           Printf("%.5f", a.mjd) + ", local sidereal time " +
+                           Trimmed(s.site.zoneAbbreviation) + " (" + weekday + "), " +
+                           UniversalTimeText(s) + " UT\n          JD " + Printf("%.6f", a.jdUT) +
+                           ", MJD " + Printf("%.5f", a.mjd) + ", local sidereal time " +
                            Printf("%.4f", lstHours) + " h\n";
   return {"clock", j.Close(), text};
 }

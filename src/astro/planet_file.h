@@ -1,0 +1,25 @@
+// "planet.dat", the planet series: read once into ProgramState::planetSeries and kept in memory,
+// so that the many Sun and planet evaluations of one action never reopen the file.
+//
+// Layout (items separated by commas, blanks or line ends): eight head pairs (a_k, b_k) of the
+// mean longitudes lambda_k = a_k + b_k T; then eight body records, Earth, Mercury, Venus, Mars,
+// Jupiter, Saturn, Uranus, Neptune, each a term count, a name, a0, L0..L2, k0..k2, h0..h2,
+// q0..q2, p0..p2, followed by that many terms of 16 numbers: the multipliers m_1..m_8 and the
+// coefficients sa, ca, sl, cl, sk, ck, sh, ch. Angles in radians, distances in astronomical
+// units, T in Julian centuries from J2000.0.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// Parses s.dataFolder + "planet.dat" into s.planetSeries (and sets its `loaded`). The head and
+// L0..L2 keep double precision; every other number is single precision as read. Throws
+// DataError naming the file and the item for a missing file, a file that ends early or a term
+// count that is not a whole number.
+void LoadPlanetSeries(ProgramState& s);
+
+// LoadPlanetSeries unless the series is already in memory.
+void EnsurePlanetSeries(ProgramState& s);
+
+}  // namespace skyrond

@@ -1,0 +1,115 @@
+#include "astro/rise_set.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/clock.h"
+#include "astro/sun_moon.h"
+#include "astro/transforms.h"
+
+namespace skyrond {
+namespace {
+
+constexpr float kSiderealRate = 1.0027379f;  // sidereal hours per solar hour
+constexpr float kSixMinutes = 0.1f;          // hours
+
+// One event time: the hour angle H of the crossing of altitude h0 (degrees), then local time.
+float EventTime(ProgramState& s, float ra, float dec, float h0, bool rising) {
+  ComputeSiderealTime(s);
+  const SiteConstants& c = s.siteConstants;
+  // ArcCos clamps: an object always above h0 gives H = pi, one always below gives H = 0.
+  float H = ArcCos((std::sin(DegToRad(h0)) - std::sin(dec) * c.sinLatitude) /
+                   (std::cos(dec) * c.cosLatitude));
+  if (rising) H = -H;
+  float siderealHours = (ra + H) * 12 / kPi;
+  if (siderealHours >= 24) siderealHours -= 24;
+  if (siderealHours < 0) siderealHours += 24;
+  float universal = siderealHours - s.astroTime.gmst0Hours - c.longitudeHours;
+  if (universal < 0) universal += 24;
+  if (universal >= 24) universal -= 24;
+  float t = universal / kSiderealRate + c.timeZone;
+  if (t < 0) t += 24;
+  if (t >= 24) t -= 24;
+  if (std::fabs(H) < 0.001f || std::fabs(std::fabs(H) - kPi) < 0.001f) t = kNoEvent;
+  return t;
+}
+
+// Set time (entry 0) or rise time (entry 4) of the Moon on the clock's date: a first estimate
+// from the Moon at 12:00, then the time from the Moon at that (rounded) hour.
+float MoonEvent(ProgramState& s, bool rising) {
+  const int entry = rising ? 4 : 0;
+  s.clock.hour = 12;
+  for (int pass = 0; pass < 2; ++pass) {
+    ComputeAstroTime(s);
+    ComputeMoon(s, true);
+    EventTimes(s, s.sunMoon.moonRA, s.sunMoon.moonDec, rising);
+    // An entry of 99.99 gives hour 100; the second pass then uses the Moon four days on.
+    if (pass == 0) s.clock.hour = std::nearbyint(s.riseSet.sunEvents[entry]);
+  }
+  return s.riseSet.sunEvents[entry];
+}
+
+// Today's time counts as no event when it lies within 6 minutes of the neighbouring date's
+// time, in the half of the day that faces that date.
+float ShownTime(float yesterday, float today, float tomorrow) {
+  if (std::fabs(yesterday - today) < kSixMinutes && today > 12) return kNoEvent;
+  if (std::fabs(tomorrow - today) < kSixMinutes && today < 12) return kNoEvent;
+  return today;
+}
+
+void ComputeMoonEvents(ProgramState& s) {
+  RiseSetState& rs = s.riseSet;
+  float set[3], rise[3];
+  s.clock.day -= 1;
+  for (int d = 0; d < 3; ++d) {
+    set[d] = MoonEvent(s, false);
+    rise[d] = MoonEvent(s, true);
+    s.clock.day += 1;
+  }
+  rs.moonSetYesterday = set[0];
+  rs.moonSetToday = set[1];
+  rs.moonSetTomorrow = set[2];
+  rs.moonRiseYesterday = rise[0];
+  rs.moonRiseToday = rise[1];
+  rs.moonRiseTomorrow = rise[2];
+  rs.moonSetShown = ShownTime(set[0], set[1], set[2]);
+  rs.moonRiseShown = ShownTime(rise[0], rise[1], rise[2]);
+}
+
+void ComputeSunEvents(ProgramState& s) {
+  RestoreClock(s);
+  SaveClock(s);
+  s.clock.hour = 18;
+  ComputeAstroTime(s);
+  ComputeSun(s, true);
+  EventTimes(s, s.sunMoon.sunRA, s.sunMoon.sunDec, false);
+  s.clock.hour = 6;
+  ComputeAstroTime(s);
+  ComputeSun(s, true);
+  EventTimes(s, s.sunMoon.sunRA, s.sunMoon.sunDec, true);
+  s.clock.hour = 12;
+  ComputeAstroTime(s);
+  ComputeSun(s, true);
+  ComputeSiderealTime(s);
+  s.riseSet.sunNoonAltitude =
+      RadToDeg(EquatorialToHorizontal(s, s.sunMoon.sunRA, s.sunMoon.sunDec).alt);
+  RestoreClock(s);
+}
+
+}  // namespace
+
+void EventTimes(ProgramState& s, float ra, float dec, bool rising) {
+  static constexpr float kAltitudes[4] = {-0.817f, -6, -12, -18};
+  for (int k = 0; k < 4; ++k) {
+    s.riseSet.sunEvents[rising ? k + 4 : k] = EventTime(s, ra, dec, kAltitudes[k], rising);
+  }
+}
+
+void ComputeRiseSet(ProgramState& s) {
+  ComputeMoonEvents(s);
+  // The observation sheet restores the clock itself.
+  if (s.sheetMode == 1) return;
+  ComputeSunEvents(s);
+}
+
+}  // namespace skyrond

@@ -1,0 +1,31 @@
+// A program state for the astronomy tests: a site given in decimal degrees, a clock set to a
+// date and time, and the committed planet series.
+#pragma once
+
+#include <memory>
+
+#include "core/program_state.h"
+
+namespace skyrond::testing {
+
+struct SiteSpec {
+  double latitudeDeg = 48;
+  double longitudeDeg = 17;
+  float timeZone = 1;
+  float elevation = 0;
+};
+
+// A state with the name tables, the site constants of `site` and the data folder skd/.
+std::unique_ptr<ProgramState> MakeAstroState(const SiteSpec& site = {});
+
+// Sets the five clock fields and runs NormaliseClockTime, ComputeAstroTime and
+// ComputeSiderealTime.
+void SetClock(ProgramState& s, int year, int month, int day, int hour = 0, int minute = 0);
+
+// One recompute pass's astronomy in its order, ending with the planets.
+void RunAstronomyPass(ProgramState& s);
+
+// The Julian day of a calendar date at 0h (proleptic Gregorian, independent of the program).
+double CivilJulianDay(int year, int month, int day);
+
+}  // namespace skyrond::testing

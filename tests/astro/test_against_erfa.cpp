@@ -1,0 +1,106 @@
+// Independent checks against ERFA (the IAU's SOFA routines): sidereal time (IAU 1982),
+// precession (IAU 1976), the obliquity of date, and the Moon's place from the short series
+// against eraMoon98 (Meeus's longer series). Tolerances are what the stated algorithms allow
+// in single precision.
+#include <erfa.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/clock.h"
+#include "astro/sun_moon.h"
+#include "astro/transforms.h"
+#include "astro_state.h"
+#include "reference_ephemeris.h"
+
+namespace skyrond {
+namespace {
+
+using testing::kArcsecPerRad;
+
+TEST(SiderealTime, AgreesWithEraGmst82) {
+  testing::SiteSpec site;
+  site.longitudeDeg = 0;
+  site.timeZone = 0;
+  auto s = testing::MakeAstroState(site);
+  double worst = 0;
+  for (int n = 0; n < 2000; ++n) {
+    testing::SetClock(*s, 1950, 1, 1 + n * 18, (n * 5) % 24, (n * 11) % 60);
+    const double gmst = eraGmst82(s->astroTime.jdUT, 0);
+    const double diff = std::remainder(s->astroTime.lst - gmst, 2 * M_PI);
+    worst = std::fmax(worst, std::fabs(diff));
+  }
+  // Seconds of time: the single-precision sidereal hours hold about 0.01 s.
+  EXPECT_LT(worst * 43200 / M_PI, 0.02);
+}
+
+TEST(SiderealTime, SiteLongitudeAndZone) {
+  testing::SiteSpec site;
+  site.longitudeDeg = 17.25;
+  site.timeZone = 1;
+  auto s = testing::MakeAstroState(site);
+  testing::SetClock(*s, 2007, 8, 12, 22, 30);
+  const double gmst = eraGmst82(s->astroTime.jdUT, 0);
+  const double local = gmst + 17.25 * M_PI / 180;
+  EXPECT_NEAR(std::remainder(s->astroTime.lst - local, 2 * M_PI), 0, 2e-6);
+}
+
+TEST(Obliquity, AgreesWithEraObl80) {
+  auto s = testing::MakeAstroState();
+  for (int year = 1900; year <= 2100; year += 25) {
+    testing::SetClock(*s, year, 6, 1, 12);
+    EXPECT_NEAR(s->astroTime.obliquity, eraObl80(s->astroTime.jdUT, 0), 1e-7) << year;
+  }
+}
+
+TEST(Precession, AgreesWithEraPmat76) {
+  auto s = testing::MakeAstroState();
+  for (int year = 1900; year <= 2100; year += 20) {
+    testing::SetClock(*s, year, 3, 1, 0);
+    double m[3][3];
+    eraPmat76(s->astroTime.jdUT, 0, m);  // J2000 -> date
+    for (double ra = 0.2; ra < 6.2; ra += 0.7) {
+      for (double dec : {-1.2, -0.4, 0.0, 0.6, 1.3}) {
+        const double v[3] = {std::cos(ra) * std::cos(dec), std::sin(ra) * std::cos(dec),
+                             std::sin(dec)};
+        double j[3];  // date -> J2000 with the transpose
+        for (int i = 0; i < 3; ++i) j[i] = m[0][i] * v[0] + m[1][i] * v[1] + m[2][i] * v[2];
+        const Equatorial p = PrecessToJ2000(*s, static_cast<float>(ra), static_cast<float>(dec));
+        const testing::RaDec r = testing::Direction({j[0], j[1], j[2]});
+        EXPECT_NEAR(testing::RaDifference(p.ra, r.ra) * std::cos(r.dec) * kArcsecPerRad, 0, 0.2)
+            << year;
+        EXPECT_NEAR((p.dec - r.dec) * kArcsecPerRad, 0, 0.2) << year;
+      }
+    }
+  }
+}
+
+TEST(Moon, EclipticPlaceNearEraMoon98) {
+  auto s = testing::MakeAstroState();
+  double worstLongitude = 0, worstLatitude = 0, worstParallax = 0;
+  for (int n = 0; n < 800; ++n) {
+    testing::SetClock(*s, 1950, 1, 1 + n * 45, (n * 7) % 24);
+    ComputeMoon(*s, true);
+    double pv[2][3], ecm[3][3], e[3];
+    eraMoon98(s->astroTime.jdUT, 0, pv);
+    eraEcm06(s->astroTime.jdUT, 0, ecm);  // GCRS -> ecliptic of date
+    for (int i = 0; i < 3; ++i)
+      e[i] = ecm[i][0] * pv[0][0] + ecm[i][1] * pv[0][1] + ecm[i][2] * pv[0][2];
+    const testing::RaDec ecl = testing::Direction({e[0], e[1], e[2]});
+    const double distanceEarthRadii =
+        std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]) * 149597870.7 / 6378.14;
+    worstLongitude = std::fmax(worstLongitude,
+                               std::fabs(testing::RaDifference(s->sunMoon.moonLongitude, ecl.ra)));
+    worstLatitude = std::fmax(worstLatitude, std::fabs(s->sunMoon.moonLatitude - ecl.dec));
+    worstParallax = std::fmax(
+        worstParallax, std::fabs(s->sunMoon.moonParallax - std::asin(1 / distanceEarthRadii)));
+  }
+  // The short series keeps the terms above about 15": its place is good to a few arcminutes.
+  EXPECT_LT(worstLongitude * 180 / M_PI, 0.08);
+  EXPECT_LT(worstLatitude * 180 / M_PI, 0.05);
+  EXPECT_LT(worstParallax * 180 / M_PI, 0.01);
+}
+
+}  // namespace
+}  // namespace skyrond

@@ -1,0 +1,200 @@
+// Rise, set and twilight times: ordinary times checked against the Sun's true altitude from
+// ERFA, the summer and winter cases of high latitudes, the Moon's three dates and its no-event
+// rule, and the sky-state boundaries.
+#include <erfa.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/clock.h"
+#include "astro/rise_set.h"
+#include "astro/sun_moon.h"
+#include "astro_state.h"
+#include "reference_ephemeris.h"
+
+namespace skyrond {
+namespace {
+
+using testing::SiteSpec;
+
+// The Sun's geometric altitude (degrees) from ERFA at a Julian day (UT used as TT).
+double ErfaSunAltitude(double jd, const SiteSpec& site) {
+  const testing::Vec3 earth = testing::ErfaEarth(jd);
+  double m[3][3];
+  eraPmat76(jd, 0, m);
+  double v[3];
+  for (int i = 0; i < 3; ++i)
+    v[i] = -(m[i][0] * earth[0] + m[i][1] * earth[1] + m[i][2] * earth[2]);
+  const testing::RaDec sun = testing::Direction({v[0], v[1], v[2]});
+  const double lat = site.latitudeDeg * M_PI / 180;
+  const double h = eraGmst82(jd, 0) + site.longitudeDeg * M_PI / 180 - sun.ra;
+  return std::asin(std::sin(sun.dec) * std::sin(lat) +
+                   std::cos(sun.dec) * std::cos(lat) * std::cos(h)) *
+         180 / M_PI;
+}
+
+struct SiteDate {
+  const char* what;
+  SiteSpec site;
+  int year, month, day;
+};
+
+const SiteDate kOrdinaryCases[] = {
+    {"48 N, 17 E, equinox", {48, 17, 1, 0}, 2007, 3, 21},
+    {"48 N, 17 E, August", {48, 17, 1, 0}, 2007, 8, 12},
+    {"Kitt Peak, June (UT of the evening is the next date)", {31.96, -111.6, -7, 0}, 2007, 6, 21},
+    {"Siding Spring, December", {-31.27, 149.06, 10, 0}, 2006, 12, 21},
+    {"Calar Alto, January", {37.22, -2.55, 1, 0}, 2007, 1, 15},
+    {"equator, 2050", {0, 0, 0, 0}, 2050, 9, 1},
+};
+
+// Each event time lies within 5 minutes of the instant at which the Sun crosses its altitude.
+// (The times come from the sidereal time of the clock's date: where the event falls on the next
+// or the previous universal date, as in the evening at Kitt Peak, they run about 4 minutes off,
+// one day's difference between sidereal and solar time.)
+TEST(SunEvents, CrossTheirAltitudesWithinFiveMinutes) {
+  const float altitudes[4] = {-0.817f, -6, -12, -18};
+  for (const SiteDate& c : kOrdinaryCases) {
+    auto s = testing::MakeAstroState(c.site);
+    testing::SetClock(*s, c.year, c.month, c.day, 21);
+    SaveClock(*s);
+    ComputeRiseSet(*s);
+    const double jd0 = s->astroTime.jd0;
+    for (int k = 0; k < 8; ++k) {
+      const float t = s->riseSet.sunEvents[k];
+      ASSERT_GE(t, 0) << c.what << " " << k;
+      ASSERT_LT(t, 24) << c.what << " " << k;
+      const double jd = jd0 + (t - c.site.timeZone) / 24;
+      const double before = ErfaSunAltitude(jd - 5.0 / 1440, c.site) - altitudes[k % 4];
+      const double after = ErfaSunAltitude(jd + 5.0 / 1440, c.site) - altitudes[k % 4];
+      EXPECT_LT(before * after, 0) << c.what << " entry " << k << " at " << t;
+      // Evening events descend, morning events rise.
+      EXPECT_EQ(after < before, k < 4) << c.what << " entry " << k;
+    }
+    EXPECT_EQ(s->clock.hour, 21);  // restored
+  }
+}
+
+struct HighLatitudeCase {
+  const char* what;
+  double latitude;
+  int month, day;
+  bool noEvent[8];
+  bool noonBelowHorizon;
+};
+
+const HighLatitudeCase kHighLatitudeCases[] = {
+    {"60 N at the June solstice", 60, 6, 21, {0, 0, 1, 1, 0, 0, 1, 1}, false},
+    {"70 N in late June: polar day", 70, 6, 25, {1, 1, 1, 1, 1, 1, 1, 1}, false},
+    {"70 N in December: polar night", 70, 12, 21, {1, 0, 0, 0, 1, 0, 0, 0}, true},
+    {"60 S at the December solstice", -60, 12, 21, {0, 0, 1, 1, 0, 0, 1, 1}, false},
+};
+
+TEST(SunEvents, HighLatitudesSummerAndWinter) {
+  for (const HighLatitudeCase& c : kHighLatitudeCases) {
+    auto s = testing::MakeAstroState({c.latitude, 17, 1, 0});
+    testing::SetClock(*s, 2007, c.month, c.day, 21);
+    SaveClock(*s);
+    ComputeRiseSet(*s);
+    for (int k = 0; k < 8; ++k) {
+      const float t = s->riseSet.sunEvents[k];
+      if (c.noEvent[k]) {
+        EXPECT_FLOAT_EQ(t, kNoEvent) << c.what << " entry " << k;
+      } else {
+        EXPECT_LT(t, 24) << c.what << " entry " << k;
+      }
+    }
+    EXPECT_EQ(s->riseSet.sunNoonAltitude < 0, c.noonBelowHorizon) << c.what;
+  }
+}
+
+TEST(SunEvents, NoonAltitudeAtTheEquinox) {
+  auto s = testing::MakeAstroState({48, 15, 1, 0});  // the zone meridian: noon near 12:00
+  testing::SetClock(*s, 2007, 3, 21, 21);
+  SaveClock(*s);
+  ComputeRiseSet(*s);
+  EXPECT_NEAR(s->riseSet.sunNoonAltitude, 42.0, 0.5);
+}
+
+TEST(MoonEvents, TomorrowOfOneDateIsTodayOfTheNext) {
+  auto s = testing::MakeAstroState();
+  float previousSet = 0, previousRise = 0;
+  for (int day = 1; day <= 30; ++day) {
+    testing::SetClock(*s, 2007, 8, day, 21);
+    SaveClock(*s);
+    ComputeRiseSet(*s);
+    const RiseSetState& r = s->riseSet;
+    if (day > 1) {
+      EXPECT_FLOAT_EQ(r.moonSetYesterday, previousSet) << day;
+      EXPECT_FLOAT_EQ(r.moonRiseYesterday, previousRise) << day;
+    }
+    previousSet = r.moonSetToday;
+    previousRise = r.moonRiseToday;
+  }
+}
+
+// Over two lunations every date has a moonrise and a moonset as shown, except the dates whose
+// time lies within 6 minutes of the neighbouring date's, in the half of the day facing it.
+TEST(MoonEvents, NoEventRule) {
+  auto s = testing::MakeAstroState();
+  int setsDropped = 0, risesDropped = 0;
+  for (int day = 1; day <= 60; ++day) {
+    testing::SetClock(*s, 2007, 7, day, 21);
+    SaveClock(*s);
+    ComputeRiseSet(*s);
+    const RiseSetState& r = s->riseSet;
+    const bool setRule =
+        (std::fabs(r.moonSetYesterday - r.moonSetToday) < 0.1f && r.moonSetToday > 12) ||
+        (std::fabs(r.moonSetTomorrow - r.moonSetToday) < 0.1f && r.moonSetToday < 12);
+    const bool riseRule =
+        (std::fabs(r.moonRiseYesterday - r.moonRiseToday) < 0.1f && r.moonRiseToday > 12) ||
+        (std::fabs(r.moonRiseTomorrow - r.moonRiseToday) < 0.1f && r.moonRiseToday < 12);
+    EXPECT_FLOAT_EQ(r.moonSetShown, setRule ? kNoEvent : r.moonSetToday) << day;
+    EXPECT_FLOAT_EQ(r.moonRiseShown, riseRule ? kNoEvent : r.moonRiseToday) << day;
+    setsDropped += setRule;
+    risesDropped += riseRule;
+  }
+  // The Moon comes back about 50 minutes later each day: about once a lunation it skips a date.
+  EXPECT_GE(setsDropped, 1);
+  EXPECT_GE(risesDropped, 1);
+  EXPECT_LE(setsDropped, 4);
+  EXPECT_LE(risesDropped, 4);
+}
+
+TEST(RiseSet, SheetModeStopsAfterTheMoon) {
+  auto s = testing::MakeAstroState();
+  testing::SetClock(*s, 2007, 8, 12, 21);
+  SaveClock(*s);
+  s->sheetMode = 1;
+  s->riseSet.sunNoonAltitude = 123;
+  ComputeRiseSet(*s);
+  EXPECT_EQ(s->riseSet.sunNoonAltitude, 123);
+  EXPECT_NE(s->clock.day, 12);  // the sheet restores the clock itself
+}
+
+struct SkyStateCase {
+  float altitude;
+  const char* text;
+  int colour;
+};
+
+const SkyStateCase kSkyStates[] = {
+    {30, "day                  ", 11},       {-0.817f, "day                  ", 11},
+    {-0.8171f, "civil twilight       ", 3},  {-6, "civil twilight       ", 3},
+    {-6.0001f, "nautical twilight    ", 9},  {-12, "nautical twilight    ", 9},
+    {-12.0001f, "astronomical twilight", 1}, {-18, "astronomical twilight", 1},
+    {-18.0001f, "astronomical night   ", 7}, {-60, "astronomical night   ", 7},
+};
+
+TEST(SkyState, LabelsAndBoundaries) {
+  auto s = testing::MakeAstroState();
+  for (const SkyStateCase& c : kSkyStates) {
+    s->sunMoon.sunAltitude = c.altitude;
+    SetSkyState(*s);
+    EXPECT_EQ(s->riseSet.skyStateText, c.text) << c.altitude;
+    EXPECT_EQ(s->riseSet.skyStateColour, c.colour) << c.altitude;
+  }
+}
+
+}  // namespace
+}  // namespace skyrond

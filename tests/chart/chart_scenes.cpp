@@ -1,0 +1,223 @@
+#include "chart/chart_scenes.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "astro/angles.h"
+#include "astro/clock.h"
+#include "astro/transforms.h"
+#include "chart/radiant_arrow.h"
+#include "chart/sky_chart.h"
+#include "core/startup.h"
+#include "ui/input_dispatch.h"
+#include "ui/side_panel.h"
+
+namespace skyrond::scenes {
+namespace {
+
+void UseSite(ProgramState& s, int site) {
+  s.siteList.currentSite = static_cast<float>(site);
+  s.site = s.siteList.sites.at(static_cast<std::size_t>(site));
+  DeriveSiteConstants(s);
+}
+
+void CentreOnRadiant(ProgramState& s, const std::string& code) {
+  const int entry = ActiveEntryOf(s, code);
+  if (entry == 0 || !s.radiants.known[entry]) {
+    throw std::runtime_error("the shower " + code + " has no active radiant on the scene's date");
+  }
+  s.selectedShower = static_cast<float>(entry);
+  s.listLine = static_cast<float>(entry);
+  s.chartView.centreRa = s.radiants.ra[entry];
+  s.chartView.centreDec = s.radiants.dec[entry];
+}
+
+void CentreChart(ProgramState& s, const SceneSpec& spec) {
+  ChartView& v = s.chartView;
+  Equatorial at;
+  switch (spec.centre) {
+    case CentreOn::kRadiant:
+      CentreOnRadiant(s, spec.radiantCode);
+      return;
+    case CentreOn::kNorthPole:
+      at = {0, kPi / 2};
+      break;
+    case CentreOn::kSouthPole:
+      at = {0, -kPi / 2};
+      break;
+    case CentreOn::kHorizon:
+      at = HorizontalToEquatorial(s, DegToRad(spec.altitudeDeg), DegToRad(spec.azimuthDeg));
+      break;
+    case CentreOn::kMoon:
+      at = {s.sunMoon.moonRA, s.sunMoon.moonDec};
+      break;
+    case CentreOn::kSun:
+      at = {s.sunMoon.sunRA, s.sunMoon.sunDec};
+      break;
+    case CentreOn::kSky:
+      at = {DegToRad(spec.raDeg), DegToRad(spec.decDeg)};
+      break;
+  }
+  v.centreRa = at.ra;
+  v.centreDec = at.dec;
+}
+
+// A click on the strip of LM area numbers, as the user makes it: it centres the chart on the area
+// and draws it with the area's star-count table.
+void ClickLmStrip(ProgramState& s, int area) {
+  s.mouseX = -126.0f + 14.0f * static_cast<float>(area) + 5;
+  s.mouseY = 165;
+  LeftClick(s);
+}
+
+// A right click at a chart point, with the read-out's sky position of that point.
+void RightClickAt(ProgramState& s, float x, float y) {
+  s.mouseX = x;
+  s.mouseY = y;
+  UpdatePointedSky(s);
+  OnChartRightClick(s, x, y);
+}
+
+SceneSpec Detail(std::string name, CentreOn centre, int zoom) {
+  SceneSpec spec;
+  spec.name = std::move(name);
+  spec.chartMode = -1;
+  spec.centre = centre;
+  spec.zoom = zoom;
+  return spec;
+}
+
+std::vector<SceneSpec> MakeFixedScenes() {
+  std::vector<SceneSpec> list;
+  SceneSpec north;
+  north.name = "allsky_north";
+  list.push_back(north);
+  SceneSpec south = north;
+  south.name = "allsky_south";
+  south.site = 2;
+  list.push_back(south);
+  for (int zoom = 1; zoom <= 6; ++zoom) {
+    list.push_back(Detail("detail_per_zoom" + std::to_string(zoom), CentreOn::kRadiant, zoom));
+  }
+  for (int zoom : {1, 4}) {
+    list.push_back(
+        Detail("detail_north_pole_zoom" + std::to_string(zoom), CentreOn::kNorthPole, zoom));
+  }
+  SceneSpec southPole = Detail("detail_south_pole_zoom2", CentreOn::kSouthPole, 2);
+  southPole.site = 4;
+  list.push_back(southPole);
+  SceneSpec below = Detail("detail_below_horizon", CentreOn::kHorizon, 2);
+  below.altitudeDeg = -30;
+  list.push_back(below);
+  for (int zoom : {1, 6}) {
+    SceneSpec horizon =
+        Detail("detail_horizon_zoom" + std::to_string(zoom), CentreOn::kHorizon, zoom);
+    horizon.azimuthDeg = 40;
+    horizon.altitudeDeg = 3;
+    list.push_back(horizon);
+  }
+  for (int level = 1; level <= 4; ++level) {
+    SceneSpec equipment = north;
+    equipment.name = "allsky_equipment" + std::to_string(level);
+    equipment.equipment = level;
+    list.push_back(equipment);
+    SceneSpec detail = Detail("detail_equipment" + std::to_string(level), CentreOn::kRadiant, 1);
+    detail.equipment = level;
+    list.push_back(detail);
+  }
+  SceneSpec lm = Detail("lm_area14", CentreOn::kRadiant, 2);
+  lm.lmArea = 14;
+  list.push_back(lm);
+  SceneSpec graph = north;
+  graph.name = "night_graph";
+  graph.nightGraph = true;
+  list.push_back(graph);
+  SceneSpec arrow = Detail("radiant_arrow", CentreOn::kRadiant, 2);
+  arrow.arrow = true;
+  list.push_back(arrow);
+  SceneSpec allSkyArrow = north;
+  allSkyArrow.name = "radiant_arrow_allsky";
+  allSkyArrow.arrow = true;
+  allSkyArrow.arrowX = 60;
+  allSkyArrow.arrowY = 60;
+  list.push_back(allSkyArrow);
+  SceneSpec waxing = Detail("moon_waxing", CentreOn::kMoon, 6);
+  waxing.day = 17;
+  list.push_back(waxing);
+  SceneSpec waning = Detail("moon_waning", CentreOn::kMoon, 6);
+  waning.month = 9;
+  waning.day = 6;
+  list.push_back(waning);
+  list.push_back(Detail("sun_mercury_venus", CentreOn::kSun, 3));
+  return list;
+}
+
+}  // namespace
+
+SceneRun StartAt(const std::string& dataFolder, int year, int month, int day, int site) {
+  SceneRun run;
+  run.input = std::make_unique<ScriptInput>("");
+  run.state = std::make_unique<ProgramState>();
+  ProgramState& s = *run.state;
+  s.input = run.input.get();
+  StartOptions options;
+  options.dataFolder = dataFolder;
+  options.date = std::array<int, 3>{year, month, day};
+  StartProgram(s, options);
+  if (site != 0) {
+    UseSite(s, site);
+    s.chartDirty = 1;
+    RecomputeAndRedraw(s);
+  }
+  return run;
+}
+
+SceneRun RunScene(const std::string& dataFolder, const SceneSpec& spec) {
+  SceneRun run = StartAt(dataFolder, spec.year, spec.month, spec.day, spec.site);
+  ProgramState& s = *run.state;
+  if (spec.hour != 21) {
+    s.clock.hour = std::floor(spec.hour);
+    s.clock.minute = std::round((spec.hour - s.clock.hour) * 60);
+    s.chartDirty = 1;
+    RecomputeAndRedraw(s);
+  }
+  ShowScene(s, spec);
+  return run;
+}
+
+void ShowScene(ProgramState& s, const SceneSpec& spec) {
+  s.chartMode = spec.chartMode;
+  s.zoomStep = spec.zoom;
+  s.chartOptions.equipmentLevel = spec.equipment;
+  s.chartOptions.graphicInfoOpen = spec.nightGraph ? 1 : -1;
+  s.chartOptions.lmAreasOn = spec.lmArea > 0 ? 1 : -1;
+  if (spec.chartMode == -1) CentreChart(s, spec);
+  if (spec.lmArea > 0) {
+    ClickLmStrip(s, spec.lmArea);
+  } else {
+    DrawSkyChart(s);
+  }
+  if (spec.arrow) RightClickAt(s, spec.arrowX, spec.arrowY);
+}
+
+const std::vector<SceneSpec>& FixedScenes() {
+  static const std::vector<SceneSpec> kScenes = MakeFixedScenes();
+  return kScenes;
+}
+
+const SceneSpec& FixedScene(const std::string& name) {
+  for (const SceneSpec& spec : FixedScenes()) {
+    if (spec.name == name) return spec;
+  }
+  throw std::out_of_range("no chart scene named " + name);
+}
+
+int ActiveEntryOf(const ProgramState& s, const std::string& code) {
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  for (int entry = 1; entry <= count && entry <= kMaxActive; ++entry) {
+    if (s.catalogue.slots[s.activeShowers.entries[entry]].code == code) return entry;
+  }
+  return 0;
+}
+
+}  // namespace skyrond::scenes
