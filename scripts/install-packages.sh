@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ clang pkg-config
   libsdl2-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  liberfa-dev
+  liberfa-dev libnova-dev
   python3 python3-numpy python3-scipy python3-skyfield nodejs npm
   xvfb xdotool imagemagick
 )

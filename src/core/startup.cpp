@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "astro/clock.h"
+#include "astro/planet_file.h"
 #include "core/input.h"
 #include "core/pointer.h"
 #include "core/toolbar.h"
@@ -56,6 +57,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   StartClock(s, options);
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
+  LoadPlanetSeries(s);
   LoadShowerCatalogue(s);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");
 }

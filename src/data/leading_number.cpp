@@ -75,7 +75,8 @@ LeadingNumberParse ParseLeadingNumber(std::string_view text) {
   }
   if (magnitude > FLT_MAX) return {0, true};
   const float value = static_cast<float>(magnitude);
-  return {negative && value != 0 ? -value : value, false};
+  const double signedMagnitude = negative ? -magnitude : magnitude;
+  return {negative && value != 0 ? -value : value, false, signedMagnitude};
 }
 
 float LeadingNumber(std::string_view text) {

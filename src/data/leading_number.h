@@ -10,6 +10,7 @@ namespace skyrond {
 struct LeadingNumberParse {
   float value = 0;          // 0 when outOfRange
   bool outOfRange = false;  // the magnitude exceeds the single-precision range
+  double precise = 0;       // the same number in double precision (0 when outOfRange)
 };
 
 LeadingNumberParse ParseLeadingNumber(std::string_view text);

@@ -18,6 +18,14 @@ TextItemReader::TextItemReader(const std::string& path, std::size_t expectedItem
 }
 
 float TextItemReader::ReadNumberItem() {
+  return ReadNumber().value;
+}
+
+double TextItemReader::ReadPreciseNumberItem() {
+  return ReadNumber().precise;
+}
+
+LeadingNumberParse TextItemReader::ReadNumber() {
   StartItem();
   const std::size_t start = position_;
   const std::size_t end = contents_.find_first_of(", \r\n", start);
@@ -27,7 +35,7 @@ float TextItemReader::ReadNumberItem() {
   const LeadingNumberParse number = ParseLeadingNumber(item);
   if (number.outOfRange) Fail("the number " + std::string(item) + " is out of range");
   FinishItem();
-  return number.value;
+  return number;
 }
 
 std::string TextItemReader::ReadTextItem() {

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <string>
 
+#include "data/leading_number.h"
+
 namespace skyrond {
 
 class TextItemReader {
@@ -25,6 +27,8 @@ class TextItemReader {
   explicit TextItemReader(const std::string& path, std::size_t expectedItemCount = 0);
 
   float ReadNumberItem();
+  // The same item with all its digits, for the few fields held in double precision.
+  double ReadPreciseNumberItem();
   std::string ReadTextItem();
   // True when nothing is left after the items read so far.
   bool AtEnd() const { return position_ >= contents_.size(); }
@@ -36,6 +40,7 @@ class TextItemReader {
   std::string DescribeItem(std::size_t item) const;
 
  private:
+  LeadingNumberParse ReadNumber();
   void StartItem();
   void FinishItem();
   [[noreturn]] void Fail(const std::string& problem) const;

@@ -113,7 +113,8 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& args) {
 // ---- The pass ----
 
 void PrepareState(ProgramState& s, const ReportOptions& o) {
-  s.dataFolder = o.dataFolder.empty() ? FindDataFolder("") : o.dataFolder;
+  // The running executable stands in for argv[0], so skd/ next to it is found as well.
+  s.dataFolder = o.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.dataFolder;
   s.siteList = ReadSiteList(s.dataFolder + "miesta.dat");
   const int site = o.site ? *o.site : static_cast<int>(s.siteList.currentSite);
   s.siteList.currentSite = static_cast<float>(site);

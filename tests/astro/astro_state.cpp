@@ -10,7 +10,7 @@
 
 namespace skyrond::testing {
 
-std::unique_ptr<ProgramState> MakeAstroState(const SiteSpec& site) {
+std::unique_ptr<ProgramState> MakeAstroState(const TestSite& site) {
   auto s = std::make_unique<ProgramState>();
   s->dataFolder = DataFolder();
   FillNameTables(*s);

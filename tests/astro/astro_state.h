@@ -8,7 +8,7 @@
 
 namespace skyrond::testing {
 
-struct SiteSpec {
+struct TestSite {
   double latitudeDeg = 48;
   double longitudeDeg = 17;
   float timeZone = 1;
@@ -16,7 +16,7 @@ struct SiteSpec {
 };
 
 // A state with the name tables, the site constants of `site` and the data folder skd/.
-std::unique_ptr<ProgramState> MakeAstroState(const SiteSpec& site = {});
+std::unique_ptr<ProgramState> MakeAstroState(const TestSite& site = {});
 
 // Sets the five clock fields and runs NormaliseClockTime, ComputeAstroTime and
 // ComputeSiderealTime.

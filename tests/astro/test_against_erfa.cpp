@@ -20,7 +20,7 @@ namespace {
 using testing::kArcsecPerRad;
 
 TEST(SiderealTime, AgreesWithEraGmst82) {
-  testing::SiteSpec site;
+  testing::TestSite site;
   site.longitudeDeg = 0;
   site.timeZone = 0;
   auto s = testing::MakeAstroState(site);
@@ -36,7 +36,7 @@ TEST(SiderealTime, AgreesWithEraGmst82) {
 }
 
 TEST(SiderealTime, SiteLongitudeAndZone) {
-  testing::SiteSpec site;
+  testing::TestSite site;
   site.longitudeDeg = 17.25;
   site.timeZone = 1;
   auto s = testing::MakeAstroState(site);

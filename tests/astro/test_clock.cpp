@@ -105,7 +105,7 @@ TEST(JulianDay, MatchesTheCivilCalendarFrom1900To2100) {
 }
 
 TEST(AstroTime, InstantQuantitiesUseUniversalTime) {
-  testing::SiteSpec site;
+  testing::TestSite site;
   site.timeZone = 2;
   auto s = MakeAstroState(site);
   s->clock = {1, 1, 2000, 14, 0};  // 12:00 UT
@@ -121,7 +121,7 @@ TEST(AstroTime, InstantQuantitiesUseUniversalTime) {
 }
 
 TEST(AstroTime, UniversalTimeBeyondTheDateIsNotReduced) {
-  testing::SiteSpec site;
+  testing::TestSite site;
   site.timeZone = 10;
   auto s = MakeAstroState(site);
   s->clock = {1, 1, 2000, 5, 0};  // 19:00 UT of the day before

@@ -39,7 +39,7 @@ void ForEachSample(ProgramState& s, double step, Check check) {
 }
 
 TEST(PlanetAccuracy, SunWithinTwoArcsecondsOfErfa) {
-  testing::SiteSpec site;
+  testing::TestSite site;
   site.timeZone = 0;
   auto s = testing::MakeAstroState(site);
   Worst worst;
@@ -55,7 +55,7 @@ TEST(PlanetAccuracy, SunWithinTwoArcsecondsOfErfa) {
 }
 
 TEST(PlanetAccuracy, MercuryToSaturnWithinFifteenArcsecondsOfVsop87) {
-  testing::SiteSpec site;
+  testing::TestSite site;
   site.timeZone = 0;
   auto s = testing::MakeAstroState(site);
   std::array<Worst, 8> worst;

@@ -15,10 +15,10 @@
 namespace skyrond {
 namespace {
 
-using testing::SiteSpec;
+using testing::TestSite;
 
 // The Sun's geometric altitude (degrees) from ERFA at a Julian day (UT used as TT).
-double ErfaSunAltitude(double jd, const SiteSpec& site) {
+double ErfaSunAltitude(double jd, const TestSite& site) {
   const testing::Vec3 earth = testing::ErfaEarth(jd);
   double m[3][3];
   eraPmat76(jd, 0, m);
@@ -35,7 +35,7 @@ double ErfaSunAltitude(double jd, const SiteSpec& site) {
 
 struct SiteDate {
   const char* what;
-  SiteSpec site;
+  TestSite site;
   int year, month, day;
 };
 

@@ -13,7 +13,7 @@ namespace skyrond {
 namespace {
 
 using testing::MakeAstroState;
-using testing::SiteSpec;
+using testing::TestSite;
 
 constexpr float kDeg = kPi / 180;
 
@@ -37,7 +37,7 @@ const HorizonCase kHorizonCases[] = {
 };
 
 TEST(EquatorialToHorizontal, FixedPointsFrom48DegreesNorth) {
-  SiteSpec site;
+  TestSite site;
   site.latitudeDeg = 48;
   auto s = MakeAstroState(site);
   s->astroTime.lst = 1.0f;
@@ -53,7 +53,7 @@ TEST(EquatorialToHorizontal, FixedPointsFrom48DegreesNorth) {
 // Away from the zenith and the nadir, where the azimuth loses its single-precision digits.
 TEST(HorizontalToEquatorial, RoundTripOffTheZenith) {
   for (float latitude : {-60.0f, -33.0f, 0.0f, 37.0f, 48.0f, 70.0f}) {
-    SiteSpec site;
+    TestSite site;
     site.latitudeDeg = latitude;
     auto s = MakeAstroState(site);
     s->astroTime.lst = 2.5f;
@@ -115,7 +115,7 @@ TEST(PrecessToJ2000, IdentityAtTheEpochExceptTheRaRange) {
 }
 
 TEST(Topocentric, ParallaxLowersTheMoonTowardsTheHorizon) {
-  SiteSpec site;
+  TestSite site;
   site.latitudeDeg = 0;
   site.longitudeDeg = 0;
   site.timeZone = 0;
