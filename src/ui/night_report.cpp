@@ -14,10 +14,15 @@
 #include "astro/planets.h"
 #include "astro/rise_set.h"
 #include "astro/sun_moon.h"
+#include "astro/transforms.h"
 #include "core/data_error.h"
 #include "core/data_folder.h"
 #include "core/program_state.h"
 #include "data/site_list_file.h"
+#include "showers/activity.h"
+#include "showers/catalogue.h"
+#include "showers/radiants.h"
+#include "showers/shower_names.h"
 #include "ui/panel_text.h"
 
 namespace skyrond {
@@ -128,6 +133,9 @@ void PrepareState(ProgramState& s, const ReportOptions& o) {
     s.clock.month = static_cast<float>((*o.date)[1]);
     s.clock.day = static_cast<float>((*o.date)[2]);
   }
+  // The program loads the catalogue at start-up, with the clock at 21:00 of its first date; the
+  // stored dates carry that time of day, so the report loads it the same way.
+  LoadShowerCatalogue(s);
   s.clock.hour = static_cast<float>(o.time[0]);
   s.clock.minute = static_cast<float>(o.time[1]);
 }
@@ -142,7 +150,9 @@ void RunAstronomyPass(ProgramState& s) {
   SaveClock(s);
   ComputeRiseSet(s);
   RestoreClock(s);
+  BuildActiveShowerList(s);
   ComputePlanets(s);
+  ComputeRadiants(s);
 }
 
 // ---- Values as texts ----
@@ -352,8 +362,46 @@ ReportSection PlanetsSection(const ProgramState& s) {
   return {"planets", json + "]", text};
 }
 
+ReportSection CatalogueSection(const ProgramState& s) {
+  const std::string label = s.catalogueFile == "cat2007.tab" ? "(IMO 2007)" : "(IMO 2006)";
+  return {"catalogue", JsonString(s.catalogueFile),
+          "Catalogue " + s.catalogueFile + " " + label + "\n"};
+}
+
+// The active showers in list order; a shower without a radiant position has nulls.
+ReportSection ShowersSection(const ProgramState& s) {
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  std::string json = "[", text = count == 0 ? "Showers   none active\n" : "";
+  for (int e = 1; e <= count; ++e) {
+    const int slot = s.activeShowers.entries[e];
+    const ShowerRecord& shower = s.catalogue.slots[slot];
+    const std::string name = SpelledShowerName(shower.name);
+    JsonObject j;
+    j.Number("slot", slot, "%.0f").Text("code", shower.code).Text("name", name);
+    char line[160];
+    if (s.radiants.known[e]) {
+      const float ra = s.radiants.ra[e], dec = s.radiants.dec[e];
+      const double alt = RadToDeg(EquatorialToHorizontal(s, ra, dec).alt);
+      j.Number("ra_deg", RaDegrees(ra), "%.4f").Number("dec_deg", RadToDeg(dec), "%.4f");
+      j.Number("altitude_deg", alt, "%.2f");
+      std::snprintf(line, sizeof line,
+                    "%s%2d %-3s %-24s RA %8.3f, Dec %+8.3f deg, altitude %+5.1f\n",
+                    e == 1 ? "Showers " : "        ", e, shower.code.c_str(), name.c_str(),
+                    RaDegrees(ra), RadToDeg(dec), alt);
+    } else {
+      j.Raw("ra_deg", "null").Raw("dec_deg", "null").Raw("altitude_deg", "null");
+      std::snprintf(line, sizeof line, "%s%2d %-3s %-24s no radiant position\n",
+                    e == 1 ? "Showers " : "        ", e, shower.code.c_str(), name.c_str());
+    }
+    json += (e > 1 ? ", " : "") + j.Close();
+    text += line;
+  }
+  return {"showers", json + "]", text};
+}
+
 std::vector<ReportSection> ReportSections(const ProgramState& s) {
-  return {SiteSection(s), ClockSection(s), SunSection(s), MoonSection(s), PlanetsSection(s)};
+  return {SiteSection(s),    ClockSection(s),     SunSection(s),    MoonSection(s),
+          PlanetsSection(s), CatalogueSection(s), ShowersSection(s)};
 }
 
 void PrintReport(const std::vector<ReportSection>& sections, bool json, std::ostream& out) {
