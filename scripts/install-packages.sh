@@ -6,13 +6,15 @@ packages=(
   libsdl2-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev
-  python3 python3-numpy python3-scipy python3-skyfield nodejs npm
+  python3 python3-numpy python3-scipy python3-skyfield
   xvfb xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The data rebuild needs an npm client; a Node.js that brings its own npm is as good as Debian's.
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
