@@ -232,10 +232,13 @@ TEST(NightReportJson, ParsesAndHoldsTheDocumentedKeys) {
   }
 }
 
-// A copy of the committed data folder's two files with a locality list of one polar site.
+// A copy of the committed data folder's files the report reads, with a locality list of one
+// polar site.
 std::string PolarFolder() {
   const std::string folder = testing::MakeTempFolder();
-  std::filesystem::copy_file(testing::DataFolder() + "planet.dat", folder + "planet.dat");
+  for (const char* name : {"planet.dat", "cat2007.tab", "catday.tab"}) {
+    std::filesystem::copy_file(testing::DataFolder() + name, folder + name);
+  }
   std::ofstream(folder + "miesta.dat")
       << "0\r\n\"Tromso\",100,18.57,69.39,1,\"CET\"\r\n"
       << std::string(4, ' ') << "\"B\",0,0,0,0,\"UT\"\r\n\"C\",0,0,0,0,\"UT\"\r\n"
