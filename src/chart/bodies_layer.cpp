@@ -77,31 +77,31 @@ void DrawInnerBodies(ProgramState& s) {
 
 // Signed elongation of the Moon from the Sun: positive while the Moon is east of the Sun.
 float SignedElongation(const SunMoonState& m) {
-  const float pi = 3.1415926536f;
   float e = ArcCos(std::sin(m.sunDec) * std::sin(m.moonDec) +
                    std::cos(m.sunDec) * std::cos(m.moonDec) * std::cos(m.moonRA - m.sunRA));
   float a = m.sunRA;
-  float b = m.moonRA < 0 ? m.moonRA + 2 * pi : m.moonRA;
-  if (std::fabs(b - a) > pi && a < b) a += 2 * pi;
-  if (std::fabs(b - a) > pi && a > b) b += 2 * pi;
+  float b = m.moonRA < 0 ? m.moonRA + 2 * kPi : m.moonRA;
+  if (std::fabs(b - a) > kPi && a < b) a += 2 * kPi;
+  if (std::fabs(b - a) > kPi && a > b) b += 2 * kPi;
   return a > b ? -e : e;
 }
 
-// Position angle of the lit side. When the denominator is exactly 0 the limit is taken:
-// plus or minus pi/2 by the sign of the numerator (plus for a numerator of 0).
+// Position angle chi of the lit side (radians, principal value; the elongation's sign picks the
+// half). When the denominator is exactly 0 (the Moon straight north or south of the Sun's
+// meridian) the limit is taken: plus or minus pi/2 by the sign of the numerator (plus for a
+// numerator of 0), which keeps the lit side towards the Sun.
 float LitSideAngle(float ra, float dec, float eps, float sunLongitude) {
-  const float pi = 3.1415926536f;
   float num = (std::cos(dec) * std::sin(eps) - std::sin(dec) * std::cos(eps) * std::sin(ra)) *
                   std::sin(sunLongitude) -
               std::sin(dec) * std::cos(sunLongitude) * std::cos(ra);
   float den =
       std::sin(ra) * std::cos(sunLongitude) - std::cos(eps) * std::sin(sunLongitude) * std::cos(ra);
-  if (den == 0) return num < 0 ? -pi / 2 : pi / 2;
+  if (den == 0) return num < 0 ? -kPi / 2 : kPi / 2;
   return std::atan(num / den);
 }
 
 float WrapAngle(float a) {
-  const float twoPi = 2 * 3.1415926536f;
+  const float twoPi = 2 * kPi;
   a = std::fmod(a, twoPi);
   return a < 0 ? a + twoPi : a;
 }
@@ -115,16 +115,16 @@ void DrawBodies(ProgramState& s) {
   DrawBody(s, p.planetRA[3], p.planetDec[3], DrawMars);
   DrawInnerBodies(s);
   ChartPoint moon;
-  if (ProjectVisible(s, s.sunMoon.moonRA, s.sunMoon.moonDec, moon))
+  if (ProjectVisible(s, s.sunMoon.moonRA, s.sunMoon.moonDec, moon)) {
     DrawMoonPhase(s, moon.x, moon.y);
+  }
 }
 
 void DrawMoonPhase(ProgramState& s, float x, float y) {
-  const float pi = 3.1415926536f;
   const float r = 6;
   Screen& scr = s.screen;
   float sunLongitude = s.sunMoon.sunEclipticLongitude;
-  if (sunLongitude >= 2 * pi) sunLongitude -= 2 * pi;
+  if (sunLongitude >= 2 * kPi) sunLongitude -= 2 * kPi;
   float e = SignedElongation(s.sunMoon);
   scr.DrawCircle(x, y, r, 13);
   scr.FloodFill(x, y, 13);
@@ -133,11 +133,11 @@ void DrawMoonPhase(ProgramState& s, float x, float y) {
   float chi =
       LitSideAngle(s.sunMoon.moonRA, s.sunMoon.moonDec, s.astroTime.obliquity, sunLongitude);
   float cosChi = std::cos(chi), sinChi = std::sin(chi);
-  float off = e >= 0 ? pi : 0;
+  float off = e >= 0 ? kPi : 0;
   // The lit limb: the half circle centred on the direction chi + off + pi. Its ends are brought
   // into 0..2 pi: a negative angle would make the arc draw a radius as well.
-  scr.DrawArc(x, y, r, 14, WrapAngle(pi / 2 + chi + off - 0.01f),
-              WrapAngle(3 * pi / 2 + chi + off + 0.01f));
+  scr.DrawArc(x, y, r, 14, WrapAngle(kPi / 2 + chi + off - 0.01f),
+              WrapAngle(3 * kPi / 2 + chi + off + 0.01f));
 
   float side = std::sin(e) > 0 ? 1.0f : (std::sin(e) < 0 ? -1.0f : 0.0f);
   auto point = [&](float t, float squeeze) {
@@ -147,7 +147,7 @@ void DrawMoonPhase(ProgramState& s, float x, float y) {
     return ChartPoint{cosChi * w - sinChi * v + x, sinChi * w + cosChi * v + y};
   };
   bool first = true;
-  for (float t = -pi / 2 - 0.01f; t <= pi / 2 + 0.01f; t += pi / 120) {
+  for (float t = -kPi / 2 - 0.01f; t <= kPi / 2 + 0.01f; t += kPi / 120) {
     ChartPoint q = point(t, 1);
     if (first) {
       scr.SetPixel(q.x, q.y, 14);
@@ -156,7 +156,7 @@ void DrawMoonPhase(ProgramState& s, float x, float y) {
       scr.DrawLineTo(q.x, q.y, 14);
     }
   }
-  for (float t = -pi / 4; t <= pi / 4; t += pi / 15) {
+  for (float t = -kPi / 4; t <= kPi / 4; t += kPi / 15) {
     ChartPoint q = point(t, 1.35f);
     if (scr.GetPixel(q.x, q.y) == 13) scr.FloodFill(q.x, q.y, 14);
   }

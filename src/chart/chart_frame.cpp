@@ -1,7 +1,7 @@
 #include <string>
 
 #include "chart/chart_layers.h"
-#include "chart/chart_projection_use.h"
+#include "chart/chart_text.h"
 #include "core/number_text.h"
 
 namespace skyrond {
@@ -66,7 +66,7 @@ void DrawLmStrip(ProgramState& s) {
     DrawGlyphAt(s, x, y, 15, static_cast<unsigned char>(label[0]));
     DrawGlyphAt(s, x + 5, y, 15, static_cast<unsigned char>(label[1]));
   }
-  if (s.selectedLmArea > 0) DrawLmCountTable(s);
+  if (s.selectedLmArea > 0 && s.selectedLmArea <= kLmAreas) DrawLmCountTable(s);
   s.selectedLmArea = 0;
 }
 

@@ -16,7 +16,4 @@ inline bool ProjectVisible(ProgramState& s, float ra, float dec, ChartPoint& p) 
   return true;
 }
 
-// Sets the start point of a stroke-font character in the given colour, then draws it.
-void DrawGlyphAt(ProgramState& s, float x, float y, int pointColour, unsigned char c);
-
 }  // namespace skyrond

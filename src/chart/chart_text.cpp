@@ -30,6 +30,11 @@ void DrawChartChar(ProgramState& s, unsigned char c) {
   if (!glyph.empty()) s.screen.DrawTurtle(glyph);
 }
 
+void DrawGlyphAt(ProgramState& s, float x, float y, int pointColour, unsigned char c) {
+  s.screen.SetPixel(x, y, pointColour);
+  DrawChartChar(s, c);
+}
+
 void DrawChartText(ProgramState& s, float x, float y, std::string_view text) {
   for (char ch : text) {
     s.screen.SetPixel(x, y, 10);

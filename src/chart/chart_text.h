@@ -14,6 +14,9 @@ namespace skyrond {
 const std::string& GlyphFor(const ProgramState& s, unsigned char c);
 // One character from the graphics point, in the current pen colour.
 void DrawChartChar(ProgramState& s, unsigned char c);
+// One character from (x, y): the start point is set in pointColour first (most callers use the
+// chart background, 15), then the glyph is drawn in the current pen colour.
+void DrawGlyphAt(ProgramState& s, float x, float y, int pointColour, unsigned char c);
 // A text from (x, y): each character's start point is set in colour 10 first; blanks are 4
 // pixels wide, other characters 6.
 void DrawChartText(ProgramState& s, float x, float y, std::string_view text);

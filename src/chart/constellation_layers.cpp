@@ -42,11 +42,6 @@ void DrawBoundaryPiece(ProgramState& s, float fixed, float from, float to, bool 
 
 }  // namespace
 
-void DrawGlyphAt(ProgramState& s, float x, float y, int pointColour, unsigned char c) {
-  s.screen.SetPixel(x, y, pointColour);
-  DrawChartChar(s, c);
-}
-
 void DrawFigures(ProgramState& s) {
   const float limit = 800.0f * static_cast<float>(s.zoomStep);
   for (int i = 1; i <= 564; ++i) {

@@ -7,7 +7,7 @@
 #include "astro/angles.h"
 #include "astro/clock.h"
 #include "astro/transforms.h"
-#include "chart/chart_projection_use.h"
+#include "chart/chart_text.h"
 #include "core/number_text.h"
 #include "core/pointer.h"
 

@@ -88,13 +88,26 @@ bool WithinHorizonMargins(const ChartPoint& p) {
   return std::fabs(p.x) <= 400 && std::fabs(p.y) <= 300;
 }
 
+// The horizon is a straight line on the gnomonic chart, so the ground is one convex piece of the
+// chart, and that piece holds a chart corner. Where it is thinner than the seeds' 0.01 radian
+// below the horizon, no seed falls into it; filling from every corner below the horizon closes it.
+void FillGroundCorners(ProgramState& s) {
+  for (float x : {-119.0f, 309.0f}) {
+    for (float y : {-229.0f, 173.0f}) {
+      const ChartSky sky = ChartPointToSky(s, x, y);
+      if (EquatorialToHorizontal(s, sky.lon, sky.lat).alt < 0) s.screen.FloodFill(x, y, 10, 10);
+    }
+  }
+}
+
 // The horizon line of the detail chart and the ground below it, both in colour 10.
 //
 // The line joins horizon points 0.1 radian of azimuth apart; a point the projection rejects lifts
-// the pen. A join is drawn when either of its ends lies within the margins |x| <= 400,
-// |y| <= 300. Lifting the pen at every point beyond the margins, as well, would leave the last
-// piece before such a point undrawn; at the larger zooms that piece reaches into the chart and
-// the ground fill below would pour through the gap over the whole sky.
+// the pen (plotting the last point again instead would, before any point was projected, leave a
+// stray pixel at the chart's origin). A join is drawn when either of its ends lies within the
+// margins |x| <= 400, |y| <= 300. Lifting the pen at every point beyond the margins, as well, would
+// leave the last piece before such a point undrawn; at the larger zooms that piece reaches into the
+// chart and the ground fill below would pour through the gap over the whole sky.
 void DrawHorizonAndGround(ProgramState& s) {
   Screen& scr = s.screen;
   ChartPoint p;
@@ -103,7 +116,6 @@ void DrawHorizonAndGround(ProgramState& s) {
   for (int k = 0; k <= 64; ++k) {
     Equatorial q = HorizontalToEquatorial(s, 0, 0.1f * k);
     if (!ProjectVisible(s, q.ra, q.dec, p)) {
-      scr.SetPixel(p.x, p.y, 10);
       penUp = true;
       continue;
     }
@@ -123,6 +135,7 @@ void DrawHorizonAndGround(ProgramState& s) {
   }
   Horizontal centre = EquatorialToHorizontal(s, s.chartView.centreRa, s.chartView.centreDec);
   if (centre.alt < -0.01f) scr.FloodFill(95, -28, 10);
+  FillGroundCorners(s);
 }
 
 void DrawLayers(ProgramState& s) {
@@ -154,8 +167,11 @@ void DrawSkyChart(ProgramState& s) {
   }
   scr.SetClip(201, 66, 629, 468, 8);
   RefreshStarList(s);
+  // The chart background: the cleared chart area filled with colour 15 up to its border. The
+  // area holds nothing else after ClearPage, so the fill is the whole clip rectangle.
   scr.ClearPage();
-  scr.FloodFill(95, -28, 15, 8);
+  scr.DrawLine(-119, -229, 309, 173, 15, LineShape::kFilledBox);
+  scr.SetGraphicsPoint(95, -28);
   if (s.chartOptions.showMilkyWay == 1) DrawMilkyWay(s);
   if (s.chartMode == -1) DrawHorizonAndGround(s);
   DrawLayers(s);

@@ -1,13 +1,15 @@
 #include <cmath>
 
+#include "astro/angles.h"
 #include "chart/chart_layers.h"
 #include "chart/chart_projection_use.h"
+#include "data/star_zone_reader.h"
 #include "data/reference_files.h"
 
 namespace skyrond {
 namespace {
 
-constexpr float kDegree = 3.1415926536f / 180;
+constexpr float kDegree = kPi / 180;
 
 // The zones (20 x 20 degree cells) whose centres lie within the field.
 void SelectZones(ProgramState& s) {
@@ -25,17 +27,38 @@ void SelectZones(ProgramState& s) {
 // first fainter record ends it.
 void AddZoneStars(ProgramState& s, const StarZone& zone, int limit) {
   const bool screen = s.chartView.target == ChartTarget::kScreen;
-  for (int record = zone.firstRecord; record < zone.firstRecord + zone.recordCount; ++record) {
-    StarRecord star = ReadStarRecord(s.starCatalogueFile, record, s.dataFolder + "katalog.dat");
-    int mag10 = static_cast<int>(std::floor(star.magnitude * 10));
-    if (mag10 > limit) return;
-    ChartPoint p;
-    if (!ProjectVisible(s, star.ra, star.dec, p)) continue;
-    if (screen && (std::fabs(p.x) > 310 || std::fabs(p.y) > 230)) continue;
-    s.starList.entries.push_back({static_cast<std::int16_t>(std::nearbyint(p.x)),
-                                  static_cast<std::int16_t>(std::nearbyint(p.y)),
-                                  static_cast<std::int16_t>(mag10)});
-  }
+  ReadZoneStars(s.starCatalogueFile, s.dataFolder + "katalog.dat", zone,
+                [&](const StarRecord& star) {
+                  const int mag10 = static_cast<int>(std::floor(star.magnitude * 10));
+                  if (mag10 > limit) return false;
+                  ChartPoint p;
+                  if (!ProjectVisible(s, star.ra, star.dec, p)) return true;
+                  if (screen && (std::fabs(p.x) > 310 || std::fabs(p.y) > 230)) return true;
+                  s.starList.entries.push_back({static_cast<std::int16_t>(std::nearbyint(p.x)),
+                                                static_cast<std::int16_t>(std::nearbyint(p.y)),
+                                                static_cast<std::int16_t>(mag10)});
+                  return true;
+                });
+}
+
+// One end of a Milky Way outline segment: usable when it passes the cut-off of the zoom, is
+// projected and lies within the margins |x| <= 600, |y| <= 400. The outline's segments are
+// chained, so each end is also the start of the next segment and is evaluated once.
+struct OutlineEnd {
+  bool known = false;
+  float ra = 0, dec = 0;
+  bool usable = false;
+  ChartPoint p;
+};
+
+OutlineEnd EvaluateOutlineEnd(ProgramState& s, float ra, float dec, float cutOff) {
+  OutlineEnd end;
+  end.known = true;
+  end.ra = ra;
+  end.dec = dec;
+  end.usable = CosFromCentre(s, ra, dec) >= cutOff && ProjectVisible(s, ra, dec, end.p) &&
+               std::fabs(end.p.x) <= 600 && std::fabs(end.p.y) <= 400;
+  return end;
 }
 
 }  // namespace
@@ -74,18 +97,17 @@ void DrawStarSymbol(ProgramState& s, float x, float y, int mag10) {
 void DrawMilkyWay(ProgramState& s) {
   Screen& scr = s.screen;
   const float cutOff = s.zoomStep / 10.0f - 0.4f;
+  OutlineEnd last;
   for (const MilkyWaySegment& m : ReadMilkyWayOutline(s.dataFolder + "mw1.dat")) {
-    if (CosFromCentre(s, m.ra1, m.dec1) < cutOff || CosFromCentre(s, m.ra2, m.dec2) < cutOff) {
+    const bool continues = last.known && last.ra == m.ra1 && last.dec == m.dec1;
+    const OutlineEnd a = continues ? last : EvaluateOutlineEnd(s, m.ra1, m.dec1, cutOff);
+    const OutlineEnd b = EvaluateOutlineEnd(s, m.ra2, m.dec2, cutOff);
+    last = b;
+    if (!a.usable || !b.usable) continue;
+    if (Screen::ToPx(a.p.x) == Screen::ToPx(b.p.x) && Screen::ToPy(a.p.y) == Screen::ToPy(b.p.y)) {
       continue;
     }
-    ChartPoint a, b;
-    if (!ProjectVisible(s, m.ra1, m.dec1, a) || !ProjectVisible(s, m.ra2, m.dec2, b)) continue;
-    if (std::fabs(a.x) > 600 || std::fabs(a.y) > 400 || std::fabs(b.x) > 600 ||
-        std::fabs(b.y) > 400) {
-      continue;
-    }
-    if (Screen::ToPx(a.x) == Screen::ToPx(b.x) && Screen::ToPy(a.y) == Screen::ToPy(b.y)) continue;
-    scr.DrawLine(a.x, a.y, b.x, b.y, 5);
+    scr.DrawLine(a.p.x, a.p.y, b.p.x, b.p.y, 5);
   }
   if (s.chartMode == 1) scr.DrawCircle(95, -28, 200, 5);
   for (const MilkyWaySeed& seed : ReadMilkyWaySeeds(s.dataFolder + "mw3.dat")) {

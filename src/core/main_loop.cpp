@@ -11,6 +11,7 @@ void MainLoop(ProgramState& s) {
     s.keyText = input.PollKey();
     const bool moved = PollMouse(s);
     if (s.buttons == 1) LeftClick(s);
+    if (s.buttons == 2) RightClick(s);
     HandleKey(s);
     input.Present(s.screen);
     // A held left button repeats through the pause in PollMouse; anything else waits for input.

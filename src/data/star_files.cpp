@@ -40,9 +40,13 @@ std::FILE* OpenStarCatalogue(const std::string& path) {
   return file;
 }
 
+StarRecord StarFromRecord(const Record& bytes, bool withText) {
+  return {bytes.SingleAt(0), bytes.SingleAt(4), bytes.SingleAt(8),
+          withText ? bytes.TextAt(12, 40) : std::string()};
+}
+
 StarRecord ReadStarRecord(std::FILE* file, int record, const std::string& fileName) {
-  const Record bytes = ReadRecordAt(file, fileName, kStarRecordLength, record);
-  return {bytes.SingleAt(0), bytes.SingleAt(4), bytes.SingleAt(8), bytes.TextAt(12, 40)};
+  return StarFromRecord(ReadRecordAt(file, fileName, kStarRecordLength, record), true);
 }
 
 }  // namespace skyrond

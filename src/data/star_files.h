@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "data/record_file.h"
 
 namespace skyrond {
 
@@ -24,6 +25,10 @@ std::FILE* OpenStarCatalogue(const std::string& path);
 // Record `record` (from 1): bytes 1-4 ra, 5-8 dec (radians, J2000), 9-12 visual magnitude, then
 // 40 bytes of text fields. Throws DataError naming fileName and the record when the record starts
 // past the end of the file or cannot be read.
+// The star of one 52-byte record: right ascension, declination and magnitude (little-endian
+// singles at bytes 0, 4, 8), and the 40 bytes of text fields when withText is set.
+StarRecord StarFromRecord(const Record& bytes, bool withText);
+
 StarRecord ReadStarRecord(std::FILE* file, int record, const std::string& fileName = "katalog.dat");
 
 }  // namespace skyrond

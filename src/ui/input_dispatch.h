@@ -24,6 +24,9 @@ bool UpdatePointedSky(ProgramState& s);
 // and the first one that acts ends the click.
 void LeftClick(ProgramState& s);
 
+// The dispatcher of a right click at (mouseX, mouseY): the radiant direction arrow on the chart.
+void RightClick(ProgramState& s);
+
 // The toolbar icon 1..14 under a point, 0 outside the icon row.
 int ToolbarIcon(float x, float y);
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "chart/radiant_arrow.h"
 #include "chart/sky_chart.h"
 #include "showers/active_list_panel.h"
 #include "showers/catalogue.h"
@@ -200,6 +201,10 @@ void LeftClick(ProgramState& s) {
   }
   if (ZoomClick(s, x, y)) return;
   ChartAreaClick(s, x, y);
+}
+
+void RightClick(ProgramState& s) {
+  OnChartRightClick(s, s.mouseX, s.mouseY);
 }
 
 }  // namespace skyrond

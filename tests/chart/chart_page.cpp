@@ -14,7 +14,10 @@ int PixelAt(const ProgramState& s, int x, int y) {
 
 void ForEachChartPixel(const ProgramState& s, const std::function<void(int, int, int)>& f) {
   for (int y = kBottom; y <= kTop; ++y) {
-    for (int x = kLeft; x <= kRight; ++x) f(x, y, PixelAt(s, x, y));
+    for (int x = kLeft; x <= kRight; ++x) {
+      if (std::fabs(x - s.pointerX) <= 8 && std::fabs(y - s.pointerY) <= 8) continue;
+      f(x, y, PixelAt(s, x, y));
+    }
   }
 }
 

@@ -16,7 +16,8 @@ constexpr float kCentreX = 95, kCentreY = -28, kHorizonRadius = 200;
 // The colour of the page pixel at the logical point (x, y).
 int PixelAt(const ProgramState& s, int x, int y);
 
-// Calls f(x, y, colour) for every pixel of the chart area.
+// Calls f(x, y, colour) for every pixel of the chart area except those of the XOR pointer image
+// (17 x 17 pixels around pointerX, pointerY), whose colours depend on what lies below.
 void ForEachChartPixel(const ProgramState& s, const std::function<void(int, int, int)>& f);
 int CountInChart(const ProgramState& s, int colour);
 

@@ -164,23 +164,22 @@ SceneRun StartAt(const std::string& dataFolder, int year, int month, int day, in
   options.dataFolder = dataFolder;
   options.date = std::array<int, 3>{year, month, day};
   StartProgram(s, options);
-  if (site != 0) {
-    UseSite(s, site);
-    s.chartDirty = 1;
-    RecomputeAndRedraw(s);
-  }
+  if (site != 0) SetSiteAndHour(s, site, 21);
   return run;
 }
 
+void SetSiteAndHour(ProgramState& s, int site, float hour) {
+  UseSite(s, site);
+  s.clock.hour = std::floor(hour);
+  s.clock.minute = std::round((hour - s.clock.hour) * 60);
+  s.chartDirty = 1;
+  DrawPanelFrame(s);
+}
+
 SceneRun RunScene(const std::string& dataFolder, const SceneSpec& spec) {
-  SceneRun run = StartAt(dataFolder, spec.year, spec.month, spec.day, spec.site);
+  SceneRun run = StartAt(dataFolder, spec.year, spec.month, spec.day);
   ProgramState& s = *run.state;
-  if (spec.hour != 21) {
-    s.clock.hour = std::floor(spec.hour);
-    s.clock.minute = std::round((spec.hour - s.clock.hour) * 60);
-    s.chartDirty = 1;
-    RecomputeAndRedraw(s);
-  }
+  if (spec.site != 0 || spec.hour != 21) SetSiteAndHour(s, spec.site, spec.hour);
   ShowScene(s, spec);
   return run;
 }

@@ -52,6 +52,10 @@ struct SceneRun {
 // index `site`, with the first screen drawn. Throws DataError for a broken data folder.
 SceneRun StartAt(const std::string& dataFolder, int year, int month, int day, int site = 0);
 
+// Moves a running program to site index `site` and the clock to `hour` of its date, redrawing the
+// panel frame and the chart as the locality editor and the clock steps do.
+void SetSiteAndHour(ProgramState& s, int site, float hour);
+
 // StartAt, the scene's hour, then its view and contents, drawn by DrawSkyChart, and the arrow.
 SceneRun RunScene(const std::string& dataFolder, const SceneSpec& spec);
 

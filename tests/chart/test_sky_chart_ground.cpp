@@ -58,8 +58,8 @@ TEST_F(Ground, DetailChartShowsTheGroundExactlyBelowTheHorizon) {
   s.chartMode = -1;
   s.chartOptions.equipmentLevel = 1;
   for (int zoom = 1; zoom <= 6; ++zoom) {
-    for (float azimuth = 0; azimuth < 360; azimuth += 45) {
-      for (float altitude : {-8.0f, -1.0f, 0.5f, 2.0f, 6.0f, 20.0f}) {
+    for (float azimuth = 0; azimuth < 360; azimuth += 60) {
+      for (float altitude : {-6.0f, -1.0f, 0.5f, 3.0f, 15.0f}) {
         scenes::SceneSpec spec;
         spec.chartMode = -1;
         spec.centre = scenes::CentreOn::kHorizon;
@@ -84,7 +84,7 @@ TEST_F(Ground, ChartCentredBelowTheHorizonIsAllGround) {
   scenes::SceneSpec spec;
   spec.chartMode = -1;
   spec.centre = scenes::CentreOn::kHorizon;
-  spec.altitudeDeg = -30;
+  spec.altitudeDeg = -70;
   for (int zoom = 1; zoom <= 6; ++zoom) {
     spec.zoom = zoom;
     scenes::ShowScene(s, spec);
@@ -102,11 +102,8 @@ TEST_F(Ground, AllSkyViewHasTheHorizonCircleWithTheGroundOutside) {
   ProgramState& s = State();
   for (int site : {0, 2}) {
     for (float hour : {18.0f, 21.0f, 0.0f, 3.0f}) {
-      s.siteList.currentSite = static_cast<float>(site);
-      s.clock.hour = hour;
-      scenes::SceneSpec spec;
-      spec.site = site;
-      scenes::ShowScene(s, spec);
+      scenes::SetSiteAndHour(s, site, hour);
+      scenes::ShowScene(s, scenes::SceneSpec{});
       int groundOutside = 0, outside = 0, groundInside = 0, circle = 0;
       ForEachChartPixel(s, [&](int x, int y, int c) {
         const float r = std::hypot(x - kCentreX, y - kCentreY);

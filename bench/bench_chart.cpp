@@ -1,0 +1,47 @@
+// A full sky-chart redraw (DrawSkyChart) in the all-sky view and in the detail chart at zoom 1 to
+// 6: with the star list rebuilt from the star file, as after a change of the view, and without,
+// as after a change of an option or a panel. The detail chart is centred on the Perseid radiant
+// on 2007-08-12 at 21:00 at Calar Alto, with the Milky Way, figures and stars on (level 1).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "chart/sky_chart.h"
+#include "core/startup.h"
+
+namespace {
+
+std::unique_ptr<skyrond::ProgramState> StartedProgram() {
+  auto s = std::make_unique<skyrond::ProgramState>();
+  skyrond::StartOptions options;
+  options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
+  options.date = std::array<int, 3>{2007, 8, 12};
+  skyrond::StartProgram(*s, options);
+  return s;
+}
+
+// Arguments: zoom (0 for the all-sky view), 1 to rebuild the star list at every redraw.
+void BM_DrawSkyChart(benchmark::State& state) {
+  auto s = StartedProgram();
+  const int zoom = static_cast<int>(state.range(0));
+  const bool rebuild = state.range(1) == 1;
+  s->chartMode = zoom == 0 ? 1 : -1;
+  s->zoomStep = zoom == 0 ? 1 : zoom;
+  // The Perseid radiant, the third shower of the side panel on this date.
+  s->chartView.centreRa = s->radiants.ra[3];
+  s->chartView.centreDec = s->radiants.dec[3];
+  skyrond::DrawSkyChart(*s);
+  for (auto _ : state) {
+    if (rebuild) s->starList.built = false;
+    skyrond::DrawSkyChart(*s);
+    benchmark::DoNotOptimize(s->screen.Page().data());
+  }
+  state.counters["stars"] = static_cast<double>(s->starList.entries.size());
+  skyrond::ExitProgram(*s);
+}
+BENCHMARK(BM_DrawSkyChart)
+    ->ArgNames({"zoom", "rebuild"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The chart's contents and frame: what each equipment level shows, the zoom clamped to 1..6 with
+// the scale that follows it, the cardinal points, the zoom buttons, the LM area strip and the
+// star-count table of the chosen area.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/chart_page.h"
+#include "chart/chart_scenes.h"
+#include "chart/sky_chart.h"
+#include "test_paths.h"
+
+namespace skyrond {
+namespace {
+
+using namespace chartpage;
+
+class ChartFrame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run_ = new scenes::SceneRun(scenes::StartAt(testing::DataFolder(), 2007, 8, 12));
+  }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+  static ProgramState& S() { return *run_->state; }
+  static scenes::SceneRun* run_;
+};
+scenes::SceneRun* ChartFrame::run_ = nullptr;
+
+// Colours that belong to one layer only: 9 the grid, 3 the boundaries and their names, 5 the
+// Milky Way, 12 the figures.
+TEST_F(ChartFrame, EquipmentLevelChoosesTheLayers) {
+  const struct {
+    int level;
+    bool grid, boundaries, milkyWay, figures;
+  } levels[] = {{1, false, false, true, true},
+                {2, false, true, true, true},
+                {3, true, false, false, true},
+                {4, false, false, false, false},
+                {5, false, false, true, true}};  // 5 wraps to 1
+  for (int chartMode : {1, -1}) {
+    for (const auto& l : levels) {
+      scenes::SceneSpec spec;
+      spec.chartMode = chartMode;
+      spec.zoom = 1;
+      spec.equipment = l.level;
+      scenes::ShowScene(S(), spec);
+      const std::string what =
+          "level " + std::to_string(l.level) + " view " + std::to_string(chartMode);
+      EXPECT_EQ(CountInChart(S(), 9) > 0, l.grid) << what;
+      EXPECT_EQ(CountInChart(S(), 3) > 0, l.boundaries) << what;
+      EXPECT_EQ(CountInChart(S(), 5) > 0, l.milkyWay) << what;
+      EXPECT_EQ(CountInChart(S(), 12) > 0, l.figures) << what;
+    }
+  }
+  EXPECT_EQ(S().chartOptions.equipmentLevel, 1);
+}
+
+// With the LM areas on, the detail chart shows the boundaries whatever the level.
+TEST_F(ChartFrame, LmAreasBringTheBoundariesOnTheDetailChart) {
+  scenes::SceneSpec spec;
+  spec.chartMode = -1;
+  spec.equipment = 4;
+  scenes::ShowScene(S(), spec);
+  EXPECT_EQ(CountInChart(S(), 3), 0);
+  S().chartOptions.lmAreasOn = 1;
+  DrawSkyChart(S());
+  EXPECT_GT(CountInChart(S(), 3), 0);
+  EXPECT_GT(CountInChart(S(), 9), 0);  // the area outlines
+}
+
+TEST_F(ChartFrame, ZoomIsClampedAndSetsTheScale) {
+  const struct {
+    int requested, drawn;
+  } cases[] = {{0, 1}, {1, 1}, {3, 3}, {6, 6}, {7, 6}, {-2, 1}};
+  for (const auto& c : cases) {
+    scenes::SceneSpec spec;
+    spec.chartMode = -1;
+    spec.zoom = c.requested;
+    scenes::ShowScene(S(), spec);
+    EXPECT_EQ(S().zoomStep, c.drawn) << c.requested;
+    EXPECT_FLOAT_EQ(S().chartView.scale, 192.0f * c.drawn) << c.requested;
+    EXPECT_FLOAT_EQ(S().chartView.fieldRadiusDeg, 100.0f - 10 * c.drawn) << c.requested;
+  }
+  scenes::ShowScene(S(), scenes::SceneSpec{});
+  EXPECT_EQ(S().zoomStep, 1);
+  EXPECT_FLOAT_EQ(S().chartView.scale, 127);
+}
+
+// Pixels of pen colour 7 in the 6 x 9 cell of a glyph drawn from (x, y).
+int GlyphInk(const ProgramState& s, int x, int y) {
+  int ink = 0;
+  for (int dy = -1; dy <= 8; ++dy) {
+    for (int dx = 0; dx <= 5; ++dx) ink += PixelAt(s, x + dx, y + dy) == 7;
+  }
+  return ink;
+}
+
+TEST_F(ChartFrame, CardinalPoints) {
+  scenes::ShowScene(S(), scenes::SceneSpec{});
+  EXPECT_GT(GlyphInk(S(), 93, 178), 4);    // N
+  EXPECT_GT(GlyphInk(S(), 93, -237), 4);   // S
+  EXPECT_GT(GlyphInk(S(), -114, -32), 4);  // E
+  EXPECT_GT(GlyphInk(S(), 300, -32), 4);   // W
+  scenes::SceneSpec detail;
+  detail.chartMode = -1;
+  scenes::ShowScene(S(), detail);
+  EXPECT_GT(GlyphInk(S(), 93, 178), 4);
+  // The detail chart clears the box of the "S".
+  for (int y = -238; y <= -231; ++y) {
+    for (int x = 93; x <= 103; ++x) EXPECT_EQ(PixelAt(S(), x, y), 0) << x << " " << y;
+  }
+}
+
+TEST_F(ChartFrame, ZoomButtonsOnTheDetailChartWithoutLmAreas) {
+  scenes::SceneSpec detail;
+  detail.chartMode = -1;
+  scenes::ShowScene(S(), detail);
+  // "+": outline colour 7, horizontal and vertical bars colour 4; "-": the horizontal bar only.
+  EXPECT_EQ(PixelAt(S(), -117, 160), 7);
+  EXPECT_EQ(PixelAt(S(), -106, 171), 7);
+  EXPECT_EQ(PixelAt(S(), -112, 165), 4);
+  EXPECT_EQ(PixelAt(S(), -112, 168), 4);
+  EXPECT_EQ(PixelAt(S(), -76, 160), 7);
+  EXPECT_EQ(PixelAt(S(), -71, 165), 4);
+  EXPECT_EQ(PixelAt(S(), -71, 168), 15);
+  detail.lmArea = 3;
+  scenes::ShowScene(S(), detail);
+  EXPECT_NE(PixelAt(S(), -112, 168), 4);
+  scenes::ShowScene(S(), scenes::SceneSpec{});
+  EXPECT_NE(PixelAt(S(), -112, 168), 4);
+}
+
+// The number of star counts of an area up to its first empty entry.
+int StoredCounts(const ProgramState& s, int area) {
+  int j = 1;
+  while (j <= 40 && s.lmStarCounts[area + 31 * j] != 0) ++j;
+  return j - 1;
+}
+
+// Rows of the star-count table that hold ink: star j's row starts at y = 135 - 9 (j - 1).
+int TableRows(const ProgramState& s) {
+  int rows = 0;
+  for (int j = 1; j <= 40; ++j) {
+    int ink = 0;
+    for (int x = -112; x <= -70; ++x) {
+      for (int dy = 0; dy <= 6; ++dy) ink += PixelAt(s, x, 135 - 9 * (j - 1) + dy) == 7;
+    }
+    rows += ink > 0;
+  }
+  return rows;
+}
+
+int HeadingInk(const ProgramState& s) {
+  int ink = 0;
+  for (int x = -112; x <= -70; ++x) {
+    for (int y = 144; y <= 152; ++y) ink += PixelAt(s, x, y) == 4;
+  }
+  return ink;
+}
+
+TEST_F(ChartFrame, LmStripAndTheTableOfTheChosenArea) {
+  for (int area : {14, 1, 30}) {
+    scenes::SceneSpec spec;
+    spec.chartMode = -1;
+    spec.lmArea = area;
+    scenes::ShowScene(S(), spec);
+    EXPECT_EQ(S().selectedLmArea, 0) << "the chosen area is cleared once drawn";
+    EXPECT_EQ(S().zoomStep, 2);
+    // Thirty numbered boxes (outline colour 8) on the strip above the chart.
+    for (int i = 1; i <= 30; ++i) EXPECT_EQ(PixelAt(S(), -128 + 14 * i, 160), 8) << i;
+    ASSERT_GT(StoredCounts(S(), area), 0) << area;
+    EXPECT_EQ(TableRows(S()), StoredCounts(S(), area)) << area;
+  }
+  // The next redraw shows the strip without the table and its heading " N  LM" in colour 4.
+  EXPECT_GT(HeadingInk(S()), 5);
+  DrawSkyChart(S());
+  EXPECT_EQ(HeadingInk(S()), 0);
+}
+
+}  // namespace
+}  // namespace skyrond

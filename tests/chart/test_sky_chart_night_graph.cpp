@@ -1,0 +1,217 @@
+// The night graph: its dark bands and Moon bars stand at the times that `skyrond report` prints
+// for the same date and site, and a polar night keeps the colour of the noon altitude.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "astro/clock.h"
+#include "chart/chart_page.h"
+#include "chart/chart_scenes.h"
+#include "chart/sky_chart.h"
+#include "test_paths.h"
+#include "ui/side_panel.h"
+
+namespace skyrond {
+namespace {
+
+using chartpage::PixelAt;
+
+// The graph's origin: 10 pixels per hour from 12:00, altitude h degrees at y0 + 10 + h.
+constexpr int kX0 = -50, kY0 = 0;
+// A row of the graph clear of the altitude lines (y0 + 10, 40, 70, 100) and the Moon bars.
+constexpr int kBandRow = kY0 + 55;
+// A row through the upper Moon bar.
+constexpr int kMoonRow = kY0 + 105;
+
+std::string ReportJson(const std::string& date, int site) {
+  const std::string command = std::string(SKYROND_BINARY) + " report --json --date " + date +
+                              " --site " + std::to_string(site) + " --data " +
+                              testing::DataFolder();
+  std::string out;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+// The clock time of "key": "HH:MM" in the report, as decimal hours; nullopt for null.
+std::optional<double> ReportTime(const std::string& json, const std::string& key) {
+  const std::string pattern = "\"" + key + "\": \"";
+  const std::size_t at = json.find(pattern);
+  if (at == std::string::npos) return std::nullopt;
+  const std::string hhmm = json.substr(at + pattern.size(), 5);
+  return std::stoi(hhmm.substr(0, 2)) + std::stoi(hhmm.substr(3, 2)) / 60.0;
+}
+
+// The page x of a clock time on the strip: evening times count from 12:00, morning times from
+// the next midnight.
+int StripX(double hour, bool evening) {
+  const double strip = evening ? hour - 12 : hour + 12;
+  return kX0 + static_cast<int>(std::lround(strip * 10));
+}
+
+ProgramState& DrawGraph(scenes::SceneRun& run) {
+  ProgramState& s = *run.state;
+  s.selectedShower = 0;  // no radiant dots over the bands
+  s.chartOptions.graphicInfoOpen = 1;
+  DrawSkyChart(s);
+  return s;
+}
+
+struct NightCase {
+  int year, month, day, site;
+};
+constexpr NightCase kNights[] = {{2007, 8, 12, 0}, {2007, 8, 12, 2}, {2007, 12, 14, 4},
+                                 {2007, 6, 21, 0}, {2007, 8, 20, 0}, {2007, 8, 28, 3},
+                                 {2007, 9, 4, 0},  {2007, 1, 10, 1}};
+
+std::string DateText(const NightCase& c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", c.year, c.month, c.day);
+  return text;
+}
+
+TEST(NightGraph, DarkBandsStartAndEndAtTheReportedTwilightTimes) {
+  const struct {
+    const char* evening;
+    const char* morning;
+    int colour;
+  } bands[] = {{"sunset", "sunrise", 3},
+               {"civil_end", "civil_start", 9},
+               {"nautical_end", "nautical_start", 1},
+               {"astronomical_end", "astronomical_start", 7}};
+  for (const NightCase& night : kNights) {
+    const std::string json = ReportJson(DateText(night), night.site);
+    ASSERT_NE(json.find("\"sunset\""), std::string::npos) << DateText(night);
+    scenes::SceneRun run =
+        scenes::StartAt(testing::DataFolder(), night.year, night.month, night.day, night.site);
+    const ProgramState& s = DrawGraph(run);
+    int outer = PixelAt(s, kX0 + 2, kBandRow);  // the colour of the noon altitude
+    for (const auto& band : bands) {
+      const auto evening = ReportTime(json, band.evening);
+      const auto morning = ReportTime(json, band.morning);
+      if (!evening || !morning) continue;
+      const int a = StripX(*evening, true), b = StripX(*morning, false);
+      EXPECT_EQ(PixelAt(s, a - 2, kBandRow), outer) << DateText(night) << " " << band.evening;
+      EXPECT_EQ(PixelAt(s, a + 2, kBandRow), band.colour) << DateText(night) << " " << band.evening;
+      EXPECT_EQ(PixelAt(s, b - 2, kBandRow), band.colour) << DateText(night) << " " << band.morning;
+      EXPECT_EQ(PixelAt(s, b + 2, kBandRow), outer) << DateText(night) << " " << band.morning;
+      outer = band.colour;
+    }
+  }
+}
+
+TEST(NightGraph, MoonBarsStartAndEndAtTheReportedMoonTimes) {
+  const struct {
+    const char* key;
+    bool evening;  // on the first half of the strip (this afternoon and evening)
+    bool rise;
+  } events[] = {{"rise_today", true, true},
+                {"set_today", true, false},
+                {"rise_tomorrow", false, true},
+                {"set_tomorrow", false, false}};
+  int checked = 0;
+  for (const NightCase& night : kNights) {
+    const std::string json = ReportJson(DateText(night), night.site);
+    scenes::SceneRun run =
+        scenes::StartAt(testing::DataFolder(), night.year, night.month, night.day, night.site);
+    const ProgramState& s = DrawGraph(run);
+    for (const auto& event : events) {
+      const auto t = ReportTime(json, event.key);
+      // A bar shorter than an hour is not drawn, so events near noon and midnight are left out.
+      if (!t || (event.evening ? (*t < 13.2 || *t > 22.8) : (*t < 1.2 || *t > 10.8))) continue;
+      const int x = StripX(*t, event.evening);
+      const int up = event.rise ? x + 2 : x - 2, down = event.rise ? x - 2 : x + 2;
+      EXPECT_EQ(PixelAt(s, up, kMoonRow), 14) << DateText(night) << " " << event.key;
+      EXPECT_EQ(PixelAt(s, down, kMoonRow), 8) << DateText(night) << " " << event.key;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 8);
+}
+
+// Far north in December the Sun stays below -0.817 and -6 degrees all day: the graph keeps the
+// colour of the noon altitude (-11.6 degrees: 9) and shows only the nautical and astronomical
+// bands.
+TEST(NightGraph, PolarNightKeepsTheNoonColour) {
+  scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2007, 12, 21);
+  ProgramState& s = *run.state;
+  s.site.latitude = 78.13f;  // 78 13' N
+  s.site.longitude = 15.38f;
+  DeriveSiteConstants(s);
+  s.chartDirty = 1;
+  RecomputeAndRedraw(s);
+  ASSERT_EQ(s.riseSet.sunEvents[0], kNoEvent);
+  ASSERT_EQ(s.riseSet.sunEvents[5], kNoEvent);
+  DrawGraph(run);
+  EXPECT_EQ(PixelAt(s, kX0 + 2, kBandRow), 9);
+  EXPECT_EQ(PixelAt(s, kX0 + 238, kBandRow), 9);
+  EXPECT_EQ(PixelAt(s, kX0 + 120, kBandRow), 7);
+  for (int x = kX0; x <= kX0 + 240; ++x) {
+    const int c = PixelAt(s, x, kBandRow);
+    EXPECT_TRUE(c == 9 || c == 1 || c == 7 || c == 8) << x << " " << c;
+  }
+}
+
+// Julian day at 0h UT of a Gregorian date (Meeus, Astronomical Algorithms, 7.1).
+double JulianDay0(int year, int month, int day) {
+  if (month <= 2) {
+    year -= 1;
+    month += 12;
+  }
+  const int a = year / 100, b = 2 - a + a / 4;
+  return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
+}
+
+// The radiant curve: one dot every 20 minutes from 12:20, at the altitude of the shower's first
+// tabulated position, while it is above the horizon (altitudes from the mean sidereal time of
+// the IAU 1982 expression, Meeus 12.4).
+TEST(NightGraph, RadiantDotsFollowTheRadiantsAltitude) {
+  for (const char* code : {"PER", "SDA", "CAP"}) {
+    scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2007, 8, 12);
+    ProgramState& s = *run.state;
+    const int entry = scenes::ActiveEntryOf(s, code);
+    ASSERT_GT(entry, 0) << code;
+    s.selectedShower = s.listLine = static_cast<float>(entry);
+    s.chartOptions.graphicInfoOpen = 1;
+    DrawSkyChart(s);
+    const ShowerRecord& shower = s.catalogue.slots[s.activeShowers.entries[entry]];
+    const double ra = shower.driftRa[1] * chartpage::kDeg,
+                 dec = shower.driftDec[1] * chartpage::kDeg;
+    int dots = 0;
+    for (int k = 0; k < 72; ++k) {
+      const double ut = 12 + 20.0 * (k + 1) / 60 - s.site.timeZone;
+      const double d = JulianDay0(2007, 8, 12) + ut / 24 - 2451545.0;
+      const double lstHours = 18.697374558 + 24.06570982441908 * d + s.siteConstants.longitudeHours;
+      const double alt = std::asin(s.siteConstants.sinLatitude * std::sin(dec) +
+                                   s.siteConstants.cosLatitude * std::cos(dec) *
+                                       std::cos(lstHours * 15 * chartpage::kDeg - ra)) /
+                         chartpage::kDeg;
+      const int x = static_cast<int>(std::lround(kX0 + 10.0 * k / 3));
+      int ink = 0;
+      for (int y = kY0 + 1; y <= kY0 + 109; ++y) {
+        ink += PixelAt(s, x, y) == 4 || PixelAt(s, x + 1, y) == 4;
+      }
+      if (alt < -0.5) {
+        EXPECT_EQ(ink, 0) << code << " " << k;
+      }
+      if (alt < 0.5) continue;
+      ++dots;
+      const int y = static_cast<int>(std::lround(kY0 + 10 + alt));
+      bool near = false;
+      for (int dy = -1; dy <= 2; ++dy) {
+        for (int dx = -1; dx <= 2; ++dx) near = near || PixelAt(s, x + dx, y + dy) == 4;
+      }
+      EXPECT_TRUE(near) << code << " step " << k << " altitude " << alt;
+    }
+    EXPECT_GT(dots, 10) << code;
+  }
+}
+
+}  // namespace
+}  // namespace skyrond
