@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "astro/astronomy_pass.h"
 #include "astro/clock.h"
 #include "astro/planet_file.h"
 #include "astro/planets.h"
@@ -31,15 +32,7 @@ void BM_RecomputePassAstronomy(benchmark::State& state) {
   int minute = 0;
   for (auto _ : state) {
     s->clock.minute = static_cast<float>(minute++ % 60);
-    NormaliseClockTime(*s);
-    ComputeAstroTime(*s);
-    ComputeSiderealTime(*s);
-    ComputeSun(*s, false);
-    ComputeMoon(*s, false);
-    SaveClock(*s);
-    ComputeRiseSet(*s);
-    RestoreClock(*s);
-    ComputePlanets(*s);
+    ComputeAstronomyPass(*s);
     benchmark::DoNotOptimize(s->planets.planetRA[5]);
   }
 }

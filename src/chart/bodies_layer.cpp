@@ -4,27 +4,10 @@
 #include "chart/chart_layers.h"
 #include "chart/chart_projection_use.h"
 #include "chart/chart_text.h"
+#include "chart/planet_symbols.h"
 
 namespace skyrond {
 namespace {
-
-void DrawSaturn(Screen& scr, float x, float y) {
-  scr.DrawCircle(x, y, 3, 4);
-  scr.FloodFill(x, y, 14, 4);
-  scr.DrawLine(x - 5, y, x + 5, y, 4);
-}
-
-void DrawJupiter(Screen& scr, float x, float y) {
-  scr.DrawCircle(x, y, 3, 4);
-  scr.FloodFill(x, y, 14, 4);
-  scr.DrawLine(x - 3, y - 1, x + 3, y - 1, 4);
-  scr.DrawLine(x - 3, y + 1, x + 3, y + 1, 4);
-}
-
-void DrawMars(Screen& scr, float x, float y) {
-  scr.DrawCircle(x, y, 3, 4);
-  scr.FloodFill(x, y, 4);
-}
 
 void DrawSun(Screen& scr, float x, float y) {
   scr.DrawCircle(x, y, 6, 8);
@@ -32,19 +15,6 @@ void DrawSun(Screen& scr, float x, float y) {
   scr.DrawCircle(x, y, 6, 6);
   scr.FloodFill(x, y, 6);
   scr.DrawCircle(x, y, 6, 4);
-}
-
-void DrawMercury(Screen& scr, float x, float y) {
-  scr.DrawCircle(x, y, 2, 4);
-  scr.FloodFill(x, y, 14, 4);
-}
-
-void DrawVenus(Screen& scr, float x, float y) {
-  scr.DrawLine(x - 5, y, x + 5, y, 4);
-  scr.DrawLine(x, y - 5, x, y + 5, 4);
-  scr.DrawCircle(x, y, 2, 14);
-  scr.FloodFill(x, y, 14);
-  scr.DrawCircle(x, y, 2, 4);
 }
 
 using BodyPainter = void (*)(Screen&, float, float);
@@ -65,11 +35,11 @@ void DrawInnerBodies(ProgramState& s) {
       dS = 0;
     }
     if (dS < dM && dV < dM) {
-      DrawBody(s, s.planets.planetRA[1], s.planets.planetDec[1], DrawMercury);
+      DrawBody(s, s.planets.planetRA[1], s.planets.planetDec[1], DrawMercurySymbol);
       dM = 0;
     }
     if (dS < dV && dM < dV) {
-      DrawBody(s, s.planets.planetRA[2], s.planets.planetDec[2], DrawVenus);
+      DrawBody(s, s.planets.planetRA[2], s.planets.planetDec[2], DrawVenusSymbol);
       dV = 0;
     }
   }
@@ -110,9 +80,9 @@ float WrapAngle(float a) {
 
 void DrawBodies(ProgramState& s) {
   const PlanetState& p = s.planets;
-  DrawBody(s, p.planetRA[5], p.planetDec[5], DrawSaturn);
-  DrawBody(s, p.planetRA[4], p.planetDec[4], DrawJupiter);
-  DrawBody(s, p.planetRA[3], p.planetDec[3], DrawMars);
+  DrawBody(s, p.planetRA[5], p.planetDec[5], DrawSaturnSymbol);
+  DrawBody(s, p.planetRA[4], p.planetDec[4], DrawJupiterSymbol);
+  DrawBody(s, p.planetRA[3], p.planetDec[3], DrawMarsSymbol);
   DrawInnerBodies(s);
   ChartPoint moon;
   if (ProjectVisible(s, s.sunMoon.moonRA, s.sunMoon.moonDec, moon)) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "astro/angles.h"
+#include "astro/astronomy_pass.h"
 #include "astro/clock.h"
 #include "astro/planet_file.h"
 #include "astro/planets.h"
@@ -140,18 +141,10 @@ void PrepareState(ProgramState& s, const ReportOptions& o) {
   s.clock.minute = static_cast<float>(o.time[1]);
 }
 
-// The astronomy of the recompute pass, in its order.
-void RunAstronomyPass(ProgramState& s) {
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
-  ComputeSun(s, false);
-  ComputeMoon(s, false);
-  SaveClock(s);
-  ComputeRiseSet(s);
-  RestoreClock(s);
+// The astronomy of the recompute pass, then the showers as the side panel lists them.
+void RunPass(ProgramState& s) {
+  ComputeAstronomyPass(s);
   BuildActiveShowerList(s);
-  ComputePlanets(s);
   ComputeRadiants(s);
 }
 
@@ -433,7 +426,7 @@ int RunNightReport(const std::vector<std::string>& args, std::ostream& out, std:
   auto s = std::make_unique<ProgramState>();
   try {
     PrepareState(*s, options);
-    RunAstronomyPass(*s);
+    RunPass(*s);
   } catch (const DataError& e) {
     err << "skyrond report: " << e.what() << "\n";
     return kDataExit;

@@ -3,40 +3,10 @@
 #include <array>
 
 #include "chart/chart_text.h"
+#include "chart/planet_symbols.h"
 
 namespace skyrond {
 namespace {
-
-void Mercury(Screen& scr, float x, float y) {
-  scr.DrawCircle(x, y, 2, 4);
-  scr.FloodFill(x, y, 14, 4);
-}
-
-void Venus(Screen& scr, float x, float y) {
-  scr.DrawLine(x - 5, y, x + 5, y, 4);
-  scr.DrawLine(x, y - 5, x, y + 5, 4);
-  scr.DrawCircle(x, y, 2, 14);
-  scr.FloodFill(x, y, 14);
-  scr.DrawCircle(x, y, 2, 4);
-}
-
-void Mars(Screen& scr, float x, float y) {
-  scr.DrawCircle(x, y, 3, 4);
-  scr.FloodFill(x, y, 4);
-}
-
-void Jupiter(Screen& scr, float x, float y) {
-  scr.DrawCircle(x, y, 3, 4);
-  scr.FloodFill(x, y, 14, 4);
-  scr.DrawLine(x - 3, y - 1, x + 3, y - 1, 4);
-  scr.DrawLine(x - 3, y + 1, x + 3, y + 1, 4);
-}
-
-void Saturn(Screen& scr, float x, float y) {
-  scr.DrawCircle(x, y, 3, 4);
-  scr.FloodFill(x, y, 14, 4);
-  scr.DrawLine(x - 5, y, x + 5, y, 4);
-}
 
 void Sun(Screen& scr, float x, float y) {
   scr.DrawCircle(x, y, 6, 6);
@@ -58,11 +28,11 @@ void Moon(Screen& scr, float x, float y, float pi) {
 void DrawSymbolLegend(ProgramState& s, float x0, float y0) {
   Screen& scr = s.screen;
   const float pi = static_cast<float>(s.pi);
-  Mercury(scr, x0, y0);
-  Venus(scr, x0, y0 - 20);
-  Mars(scr, x0, y0 - 40);
-  Jupiter(scr, x0, y0 - 60);
-  Saturn(scr, x0, y0 - 80);
+  DrawMercurySymbol(scr, x0, y0);
+  DrawVenusSymbol(scr, x0, y0 - 20);
+  DrawMarsSymbol(scr, x0, y0 - 40);
+  DrawJupiterSymbol(scr, x0, y0 - 60);
+  DrawSaturnSymbol(scr, x0, y0 - 80);
   Sun(scr, x0, y0 - 100);
   Moon(scr, x0, y0 - 120, pi);
   const std::array<const char*, 7> labels = {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/astronomy_pass.h"
 #include "astro/clock.h"
 #include "astro/planets.h"
 #include "astro/rise_set.h"
@@ -33,15 +34,7 @@ void SetClock(ProgramState& s, int year, int month, int day, int hour, int minut
 }
 
 void RunAstronomyPass(ProgramState& s) {
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
-  ComputeSun(s, false);
-  ComputeMoon(s, false);
-  SaveClock(s);
-  ComputeRiseSet(s);
-  RestoreClock(s);
-  ComputePlanets(s);
+  ComputeAstronomyPass(s);
 }
 
 double CivilJulianDay(int year, int month, int day) {
