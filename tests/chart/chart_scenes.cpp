@@ -32,12 +32,12 @@ void CentreOnRadiant(ProgramState& s, const std::string& code) {
   s.chartView.centreDec = s.radiants.dec[entry];
 }
 
-void CentreChart(ProgramState& s, const SceneSpec& spec) {
+void CentreChart(ProgramState& s, const SceneSpec& scene) {
   ChartView& v = s.chartView;
   Equatorial at;
-  switch (spec.centre) {
+  switch (scene.centre) {
     case CentreOn::kRadiant:
-      CentreOnRadiant(s, spec.radiantCode);
+      CentreOnRadiant(s, scene.radiantCode);
       return;
     case CentreOn::kNorthPole:
       at = {0, kPi / 2};
@@ -46,7 +46,7 @@ void CentreChart(ProgramState& s, const SceneSpec& spec) {
       at = {0, -kPi / 2};
       break;
     case CentreOn::kHorizon:
-      at = HorizontalToEquatorial(s, DegToRad(spec.altitudeDeg), DegToRad(spec.azimuthDeg));
+      at = HorizontalToEquatorial(s, DegToRad(scene.altitudeDeg), DegToRad(scene.azimuthDeg));
       break;
     case CentreOn::kMoon:
       at = {s.sunMoon.moonRA, s.sunMoon.moonDec};
@@ -55,7 +55,7 @@ void CentreChart(ProgramState& s, const SceneSpec& spec) {
       at = {s.sunMoon.sunRA, s.sunMoon.sunDec};
       break;
     case CentreOn::kSky:
-      at = {DegToRad(spec.raDeg), DegToRad(spec.decDeg)};
+      at = {DegToRad(scene.raDeg), DegToRad(scene.decDeg)};
       break;
   }
   v.centreRa = at.ra;
@@ -79,12 +79,12 @@ void RightClickAt(ProgramState& s, float x, float y) {
 }
 
 SceneSpec Detail(std::string name, CentreOn centre, int zoom) {
-  SceneSpec spec;
-  spec.name = std::move(name);
-  spec.chartMode = -1;
-  spec.centre = centre;
-  spec.zoom = zoom;
-  return spec;
+  SceneSpec scene;
+  scene.name = std::move(name);
+  scene.chartMode = -1;
+  scene.centre = centre;
+  scene.zoom = zoom;
+  return scene;
 }
 
 std::vector<SceneSpec> MakeFixedScenes() {
@@ -176,27 +176,27 @@ void SetSiteAndHour(ProgramState& s, int site, float hour) {
   DrawPanelFrame(s);
 }
 
-SceneRun RunScene(const std::string& dataFolder, const SceneSpec& spec) {
-  SceneRun run = StartAt(dataFolder, spec.year, spec.month, spec.day);
+SceneRun RunScene(const std::string& dataFolder, const SceneSpec& scene) {
+  SceneRun run = StartAt(dataFolder, scene.year, scene.month, scene.day);
   ProgramState& s = *run.state;
-  if (spec.site != 0 || spec.hour != 21) SetSiteAndHour(s, spec.site, spec.hour);
-  ShowScene(s, spec);
+  if (scene.site != 0 || scene.hour != 21) SetSiteAndHour(s, scene.site, scene.hour);
+  ShowScene(s, scene);
   return run;
 }
 
-void ShowScene(ProgramState& s, const SceneSpec& spec) {
-  s.chartMode = spec.chartMode;
-  s.zoomStep = spec.zoom;
-  s.chartOptions.equipmentLevel = spec.equipment;
-  s.chartOptions.graphicInfoOpen = spec.nightGraph ? 1 : -1;
-  s.chartOptions.lmAreasOn = spec.lmArea > 0 ? 1 : -1;
-  if (spec.chartMode == -1) CentreChart(s, spec);
-  if (spec.lmArea > 0) {
-    ClickLmStrip(s, spec.lmArea);
+void ShowScene(ProgramState& s, const SceneSpec& scene) {
+  s.chartMode = scene.chartMode;
+  s.zoomStep = scene.zoom;
+  s.chartOptions.equipmentLevel = scene.equipment;
+  s.chartOptions.graphicInfoOpen = scene.nightGraph ? 1 : -1;
+  s.chartOptions.lmAreasOn = scene.lmArea > 0 ? 1 : -1;
+  if (scene.chartMode == -1) CentreChart(s, scene);
+  if (scene.lmArea > 0) {
+    ClickLmStrip(s, scene.lmArea);
   } else {
     DrawSkyChart(s);
   }
-  if (spec.arrow) RightClickAt(s, spec.arrowX, spec.arrowY);
+  if (scene.arrow) RightClickAt(s, scene.arrowX, scene.arrowY);
 }
 
 const std::vector<SceneSpec>& FixedScenes() {
@@ -205,8 +205,8 @@ const std::vector<SceneSpec>& FixedScenes() {
 }
 
 const SceneSpec& FixedScene(const std::string& name) {
-  for (const SceneSpec& spec : FixedScenes()) {
-    if (spec.name == name) return spec;
+  for (const SceneSpec& scene : FixedScenes()) {
+    if (scene.name == name) return scene;
   }
   throw std::out_of_range("no chart scene named " + name);
 }

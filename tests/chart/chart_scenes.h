@@ -57,10 +57,10 @@ SceneRun StartAt(const std::string& dataFolder, int year, int month, int day, in
 void SetSiteAndHour(ProgramState& s, int site, float hour);
 
 // StartAt, the scene's hour, then its view and contents, drawn by DrawSkyChart, and the arrow.
-SceneRun RunScene(const std::string& dataFolder, const SceneSpec& spec);
+SceneRun RunScene(const std::string& dataFolder, const SceneSpec& scene);
 
 // Applies a scene's view and contents to a running program and draws the chart.
-void ShowScene(ProgramState& s, const SceneSpec& spec);
+void ShowScene(ProgramState& s, const SceneSpec& scene);
 
 // The fixed scenes, in the order the picture tool writes them.
 const std::vector<SceneSpec>& FixedScenes();

@@ -52,10 +52,10 @@ class ChartActions : public ::testing::Test {
   }
   // The detail chart centred on the Perseids at a zoom.
   void ShowDetail(int zoom = 2) {
-    scenes::SceneSpec spec;
-    spec.chartMode = -1;
-    spec.zoom = zoom;
-    scenes::ShowScene(S(), spec);
+    scenes::SceneSpec scene;
+    scene.chartMode = -1;
+    scene.zoom = zoom;
+    scenes::ShowScene(S(), scene);
   }
   // Paints the chart area black, so that a redraw shows.
   void Smudge() { S().screen.DrawLine(kLeft, kBottom, kRight, kTop, 0, LineShape::kFilledBox); }

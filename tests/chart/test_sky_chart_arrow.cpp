@@ -87,15 +87,15 @@ void ExpectArrowAwayFromRadiant(const ProgramState& s, const std::vector<Point>&
 class RadiantArrow : public ::testing::Test {
  protected:
   void Show(int chartMode, int zoom = 2) {
-    scenes::SceneSpec spec;
-    spec.chartMode = chartMode;
-    spec.zoom = zoom;
-    run_ = scenes::RunScene(testing::DataFolder(), spec);
+    scenes::SceneSpec scene;
+    scene.chartMode = chartMode;
+    scene.zoom = zoom;
+    run_ = scenes::RunScene(testing::DataFolder(), scene);
     if (chartMode == 1) {
-      scenes::SceneSpec detail = spec;
+      scenes::SceneSpec detail = scene;
       detail.chartMode = -1;
       scenes::ShowScene(*run_.state, detail);  // selects the Perseids
-      scenes::ShowScene(*run_.state, spec);
+      scenes::ShowScene(*run_.state, scene);
     }
   }
   ProgramState& S() { return *run_.state; }

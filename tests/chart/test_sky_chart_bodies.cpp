@@ -261,10 +261,10 @@ TEST(Radiants, CirclesAtTheRadiantsGrowWithTheZoom) {
   ProgramState& s = *run.state;
   for (int chartMode : {1, -1}) {
     for (int zoom = 1; zoom <= (chartMode == 1 ? 1 : 6); ++zoom) {
-      scenes::SceneSpec spec;
-      spec.chartMode = chartMode;
-      spec.zoom = zoom;
-      scenes::ShowScene(s, spec);
+      scenes::SceneSpec scene;
+      scene.chartMode = chartMode;
+      scene.zoom = zoom;
+      scenes::ShowScene(s, scene);
       const float radius = (chartMode == 1 ? 127.0f : 192.0f * zoom) / 22;
       int shown = 0;
       for (int e = 1; e <= static_cast<int>(s.activeShowers.activeCount); ++e) {

@@ -42,11 +42,11 @@ TEST_F(ChartFrame, EquipmentLevelChoosesTheLayers) {
                 {5, false, false, true, true}};  // 5 wraps to 1
   for (int chartMode : {1, -1}) {
     for (const auto& l : levels) {
-      scenes::SceneSpec spec;
-      spec.chartMode = chartMode;
-      spec.zoom = 1;
-      spec.equipment = l.level;
-      scenes::ShowScene(S(), spec);
+      scenes::SceneSpec scene;
+      scene.chartMode = chartMode;
+      scene.zoom = 1;
+      scene.equipment = l.level;
+      scenes::ShowScene(S(), scene);
       const std::string what =
           "level " + std::to_string(l.level) + " view " + std::to_string(chartMode);
       EXPECT_EQ(CountInChart(S(), 9) > 0, l.grid) << what;
@@ -60,10 +60,10 @@ TEST_F(ChartFrame, EquipmentLevelChoosesTheLayers) {
 
 // With the LM areas on, the detail chart shows the boundaries whatever the level.
 TEST_F(ChartFrame, LmAreasBringTheBoundariesOnTheDetailChart) {
-  scenes::SceneSpec spec;
-  spec.chartMode = -1;
-  spec.equipment = 4;
-  scenes::ShowScene(S(), spec);
+  scenes::SceneSpec scene;
+  scene.chartMode = -1;
+  scene.equipment = 4;
+  scenes::ShowScene(S(), scene);
   EXPECT_EQ(CountInChart(S(), 3), 0);
   S().chartOptions.lmAreasOn = 1;
   DrawSkyChart(S());
@@ -76,10 +76,10 @@ TEST_F(ChartFrame, ZoomIsClampedAndSetsTheScale) {
     int requested, drawn;
   } cases[] = {{0, 1}, {1, 1}, {3, 3}, {6, 6}, {7, 6}, {-2, 1}};
   for (const auto& c : cases) {
-    scenes::SceneSpec spec;
-    spec.chartMode = -1;
-    spec.zoom = c.requested;
-    scenes::ShowScene(S(), spec);
+    scenes::SceneSpec scene;
+    scene.chartMode = -1;
+    scene.zoom = c.requested;
+    scenes::ShowScene(S(), scene);
     EXPECT_EQ(S().zoomStep, c.drawn) << c.requested;
     EXPECT_FLOAT_EQ(S().chartView.scale, 192.0f * c.drawn) << c.requested;
     EXPECT_FLOAT_EQ(S().chartView.fieldRadiusDeg, 100.0f - 10 * c.drawn) << c.requested;
@@ -163,10 +163,10 @@ int HeadingInk(const ProgramState& s) {
 
 TEST_F(ChartFrame, LmStripAndTheTableOfTheChosenArea) {
   for (int area : {14, 1, 30}) {
-    scenes::SceneSpec spec;
-    spec.chartMode = -1;
-    spec.lmArea = area;
-    scenes::ShowScene(S(), spec);
+    scenes::SceneSpec scene;
+    scene.chartMode = -1;
+    scene.lmArea = area;
+    scenes::ShowScene(S(), scene);
     EXPECT_EQ(S().selectedLmArea, 0) << "the chosen area is cleared once drawn";
     EXPECT_EQ(S().zoomStep, 2);
     // Thirty numbered boxes (outline colour 8) on the strip above the chart.

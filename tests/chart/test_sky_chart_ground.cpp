@@ -60,13 +60,13 @@ TEST_F(Ground, DetailChartShowsTheGroundExactlyBelowTheHorizon) {
   for (int zoom = 1; zoom <= 6; ++zoom) {
     for (float azimuth = 0; azimuth < 360; azimuth += 60) {
       for (float altitude : {-6.0f, -1.0f, 0.5f, 3.0f, 15.0f}) {
-        scenes::SceneSpec spec;
-        spec.chartMode = -1;
-        spec.centre = scenes::CentreOn::kHorizon;
-        spec.azimuthDeg = azimuth;
-        spec.altitudeDeg = altitude;
-        spec.zoom = zoom;
-        scenes::ShowScene(s, spec);
+        scenes::SceneSpec scene;
+        scene.chartMode = -1;
+        scene.centre = scenes::CentreOn::kHorizon;
+        scene.azimuthDeg = azimuth;
+        scene.altitudeDeg = altitude;
+        scene.zoom = zoom;
+        scenes::ShowScene(s, scene);
         const GroundErrors errors = CheckDetailGround(s);
         // "ANT" sets one colour-10 start point per character.
         EXPECT_LE(errors.groundInSky, 3)
@@ -81,13 +81,13 @@ TEST_F(Ground, DetailChartShowsTheGroundExactlyBelowTheHorizon) {
 
 TEST_F(Ground, ChartCentredBelowTheHorizonIsAllGround) {
   ProgramState& s = State();
-  scenes::SceneSpec spec;
-  spec.chartMode = -1;
-  spec.centre = scenes::CentreOn::kHorizon;
-  spec.altitudeDeg = -70;
+  scenes::SceneSpec scene;
+  scene.chartMode = -1;
+  scene.centre = scenes::CentreOn::kHorizon;
+  scene.altitudeDeg = -70;
   for (int zoom = 1; zoom <= 6; ++zoom) {
-    spec.zoom = zoom;
-    scenes::ShowScene(s, spec);
+    scene.zoom = zoom;
+    scenes::ShowScene(s, scene);
     EXPECT_EQ(CountInChart(s, 5), 0) << zoom;
     int background = 0;
     ForEachChartPixel(s,

@@ -83,13 +83,13 @@ TEST_F(MilkyWay, DetailChartNeverLeaksAtAnyZoom) {
                  {192.9f, 27.1f}, {12.9f, -27.1f}, {60, 10}, {330, 60}};
   for (const auto& c : centres) {
     for (int zoom = 1; zoom <= 6; ++zoom) {
-      scenes::SceneSpec spec;
-      spec.chartMode = -1;
-      spec.centre = scenes::CentreOn::kSky;
-      spec.raDeg = c.ra;
-      spec.decDeg = c.dec;
-      spec.zoom = zoom;
-      scenes::ShowScene(s, spec);
+      scenes::SceneSpec scene;
+      scene.chartMode = -1;
+      scene.centre = scenes::CentreOn::kSky;
+      scene.raDeg = c.ra;
+      scene.decDeg = c.dec;
+      scene.zoom = zoom;
+      scenes::ShowScene(s, scene);
       EXPECT_EQ(CountMilkyWay(s).outside, 0)
           << "centre " << c.ra << " " << c.dec << " zoom " << zoom;
     }
@@ -101,13 +101,13 @@ TEST_F(MilkyWay, NoneAroundTheGalacticPoles) {
   ProgramState& s = State();
   for (float decPole : {27.1f, -27.1f}) {
     for (int zoom = 1; zoom <= 6; ++zoom) {
-      scenes::SceneSpec spec;
-      spec.chartMode = -1;
-      spec.centre = scenes::CentreOn::kSky;
-      spec.raDeg = decPole > 0 ? 192.9f : 12.9f;
-      spec.decDeg = decPole;
-      spec.zoom = zoom;
-      scenes::ShowScene(s, spec);
+      scenes::SceneSpec scene;
+      scene.chartMode = -1;
+      scene.centre = scenes::CentreOn::kSky;
+      scene.raDeg = decPole > 0 ? 192.9f : 12.9f;
+      scene.decDeg = decPole;
+      scene.zoom = zoom;
+      scenes::ShowScene(s, scene);
       EXPECT_EQ(CountInChart(s, 5), 0) << decPole << " " << zoom;
     }
   }
@@ -117,13 +117,13 @@ TEST_F(MilkyWay, NoneAroundTheGalacticPoles) {
 TEST_F(MilkyWay, FillsTheBandOnTheDetailChart) {
   ProgramState& s = State();
   for (int zoom = 1; zoom <= 6; ++zoom) {
-    scenes::SceneSpec spec;
-    spec.chartMode = -1;
-    spec.centre = scenes::CentreOn::kSky;
-    spec.raDeg = 300;  // Cygnus, high in the sky at 21:00
-    spec.decDeg = 35;
-    spec.zoom = zoom;
-    scenes::ShowScene(s, spec);
+    scenes::SceneSpec scene;
+    scene.chartMode = -1;
+    scene.centre = scenes::CentreOn::kSky;
+    scene.raDeg = 300;  // Cygnus, high in the sky at 21:00
+    scene.decDeg = 35;
+    scene.zoom = zoom;
+    scenes::ShowScene(s, scene);
     const BandCount count = CountMilkyWay(s);
     EXPECT_GT(count.inBand, count.sky / 5) << zoom;
   }

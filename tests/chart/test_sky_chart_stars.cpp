@@ -137,13 +137,13 @@ TEST(StarPlaces, BrightStarsStandWhereTheAllSkyViewPutsThem) {
 TEST(StarPlaces, DetailChartCentredOnAStarShowsItInTheMiddle) {
   for (const NamedStar& star : kBrightStars) {
     for (int zoom : {1, 3, 6}) {
-      scenes::SceneSpec spec;
-      spec.chartMode = -1;
-      spec.centre = scenes::CentreOn::kSky;
-      spec.raDeg = static_cast<float>(star.raDeg);
-      spec.decDeg = static_cast<float>(star.decDeg);
-      spec.zoom = zoom;
-      scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), spec);
+      scenes::SceneSpec scene;
+      scene.chartMode = -1;
+      scene.centre = scenes::CentreOn::kSky;
+      scene.raDeg = static_cast<float>(star.raDeg);
+      scene.decDeg = static_cast<float>(star.decDeg);
+      scene.zoom = zoom;
+      scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), scene);
       EXPECT_TRUE(ListHolds(*run.state, 95, -28, star.mag10)) << star.name << " " << zoom;
       EXPECT_EQ(PixelAt(*run.state, 95, -28), 7) << star.name << " " << zoom;
     }
@@ -154,13 +154,13 @@ TEST(StarPlaces, DetailChartCentredOnAStarShowsItInTheMiddle) {
 // nothing is dropped, even where the list grows far beyond a few thousand entries.
 TEST(StarList, KeepsEveryStarOfTheDetailChart) {
   for (int zoom : {1, 3, 6}) {
-    scenes::SceneSpec spec;
-    spec.chartMode = -1;
-    spec.centre = scenes::CentreOn::kSky;
-    spec.raDeg = 280;  // the Milky Way in Aquila and Scutum, rich in faint stars
-    spec.decDeg = 0;
-    spec.zoom = zoom;
-    scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), spec);
+    scenes::SceneSpec scene;
+    scene.chartMode = -1;
+    scene.centre = scenes::CentreOn::kSky;
+    scene.raDeg = 280;  // the Milky Way in Aquila and Scutum, rich in faint stars
+    scene.decDeg = 0;
+    scene.zoom = zoom;
+    scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), scene);
     ProgramState& s = *run.state;
     int inChart = 0, missing = 0;
     for (int record = 1;; ++record) {

@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
   }
   try {
     std::filesystem::create_directories(args.outFolder);
-    for (const skyrond::scenes::SceneSpec& spec : skyrond::scenes::FixedScenes()) {
-      if (!args.only.empty() && spec.name != args.only) continue;
-      const skyrond::scenes::SceneRun run = skyrond::scenes::RunScene(args.dataFolder, spec);
-      const std::string path = args.outFolder + "/" + spec.name + ".png";
+    for (const skyrond::scenes::SceneSpec& scene : skyrond::scenes::FixedScenes()) {
+      if (!args.only.empty() && scene.name != args.only) continue;
+      const skyrond::scenes::SceneRun run = skyrond::scenes::RunScene(args.dataFolder, scene);
+      const std::string path = args.outFolder + "/" + scene.name + ".png";
       skyrond::WritePagePng(run.state->screen, path);
       std::cout << path << "\n";
     }
