@@ -8,6 +8,7 @@
 #include "chart/chart_page.h"
 #include "chart/chart_scenes.h"
 #include "chart/sky_chart.h"
+#include "shared_program_test.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -15,19 +16,7 @@ namespace {
 
 using namespace chartpage;
 
-class ChartFrame : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    run_ = new scenes::SceneRun(scenes::StartAt(testing::DataFolder(), 2007, 8, 12));
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static ProgramState& S() { return *run_->state; }
-  static scenes::SceneRun* run_;
-};
-scenes::SceneRun* ChartFrame::run_ = nullptr;
+class ChartFrame : public SharedProgramTest {};
 
 // Colours that belong to one layer only: 9 the grid, 3 the boundaries and their names, 5 the
 // Milky Way, 12 the figures.
@@ -46,16 +35,16 @@ TEST_F(ChartFrame, EquipmentLevelChoosesTheLayers) {
       scene.chartMode = chartMode;
       scene.zoom = 1;
       scene.equipment = l.level;
-      scenes::ShowScene(S(), scene);
+      scenes::ShowScene(State(), scene);
       const std::string what =
           "level " + std::to_string(l.level) + " view " + std::to_string(chartMode);
-      EXPECT_EQ(CountInChart(S(), 9) > 0, l.grid) << what;
-      EXPECT_EQ(CountInChart(S(), 3) > 0, l.boundaries) << what;
-      EXPECT_EQ(CountInChart(S(), 5) > 0, l.milkyWay) << what;
-      EXPECT_EQ(CountInChart(S(), 12) > 0, l.figures) << what;
+      EXPECT_EQ(CountInChart(State(), 9) > 0, l.grid) << what;
+      EXPECT_EQ(CountInChart(State(), 3) > 0, l.boundaries) << what;
+      EXPECT_EQ(CountInChart(State(), 5) > 0, l.milkyWay) << what;
+      EXPECT_EQ(CountInChart(State(), 12) > 0, l.figures) << what;
     }
   }
-  EXPECT_EQ(S().chartOptions.equipmentLevel, 1);
+  EXPECT_EQ(State().chartOptions.equipmentLevel, 1);
 }
 
 // With the LM areas on, the detail chart shows the boundaries whatever the level.
@@ -63,12 +52,12 @@ TEST_F(ChartFrame, LmAreasBringTheBoundariesOnTheDetailChart) {
   scenes::SceneSpec scene;
   scene.chartMode = -1;
   scene.equipment = 4;
-  scenes::ShowScene(S(), scene);
-  EXPECT_EQ(CountInChart(S(), 3), 0);
-  S().chartOptions.lmAreasOn = 1;
-  DrawSkyChart(S());
-  EXPECT_GT(CountInChart(S(), 3), 0);
-  EXPECT_GT(CountInChart(S(), 9), 0);  // the area outlines
+  scenes::ShowScene(State(), scene);
+  EXPECT_EQ(CountInChart(State(), 3), 0);
+  State().chartOptions.lmAreasOn = 1;
+  DrawSkyChart(State());
+  EXPECT_GT(CountInChart(State(), 3), 0);
+  EXPECT_GT(CountInChart(State(), 9), 0);  // the area outlines
 }
 
 TEST_F(ChartFrame, ZoomIsClampedAndSetsTheScale) {
@@ -79,14 +68,14 @@ TEST_F(ChartFrame, ZoomIsClampedAndSetsTheScale) {
     scenes::SceneSpec scene;
     scene.chartMode = -1;
     scene.zoom = c.requested;
-    scenes::ShowScene(S(), scene);
-    EXPECT_EQ(S().zoomStep, c.drawn) << c.requested;
-    EXPECT_FLOAT_EQ(S().chartView.scale, 192.0f * c.drawn) << c.requested;
-    EXPECT_FLOAT_EQ(S().chartView.fieldRadiusDeg, 100.0f - 10 * c.drawn) << c.requested;
+    scenes::ShowScene(State(), scene);
+    EXPECT_EQ(State().zoomStep, c.drawn) << c.requested;
+    EXPECT_FLOAT_EQ(State().chartView.scale, 192.0f * c.drawn) << c.requested;
+    EXPECT_FLOAT_EQ(State().chartView.fieldRadiusDeg, 100.0f - 10 * c.drawn) << c.requested;
   }
-  scenes::ShowScene(S(), scenes::SceneSpec{});
-  EXPECT_EQ(S().zoomStep, 1);
-  EXPECT_FLOAT_EQ(S().chartView.scale, 127);
+  scenes::ShowScene(State(), scenes::SceneSpec{});
+  EXPECT_EQ(State().zoomStep, 1);
+  EXPECT_FLOAT_EQ(State().chartView.scale, 127);
 }
 
 // Pixels of pen colour 7 in the 6 x 9 cell of a glyph drawn from (x, y).
@@ -99,38 +88,38 @@ int GlyphInk(const ProgramState& s, int x, int y) {
 }
 
 TEST_F(ChartFrame, CardinalPoints) {
-  scenes::ShowScene(S(), scenes::SceneSpec{});
-  EXPECT_GT(GlyphInk(S(), 93, 178), 4);    // N
-  EXPECT_GT(GlyphInk(S(), 93, -237), 4);   // S
-  EXPECT_GT(GlyphInk(S(), -114, -32), 4);  // E
-  EXPECT_GT(GlyphInk(S(), 300, -32), 4);   // W
+  scenes::ShowScene(State(), scenes::SceneSpec{});
+  EXPECT_GT(GlyphInk(State(), 93, 178), 4);    // N
+  EXPECT_GT(GlyphInk(State(), 93, -237), 4);   // S
+  EXPECT_GT(GlyphInk(State(), -114, -32), 4);  // E
+  EXPECT_GT(GlyphInk(State(), 300, -32), 4);   // W
   scenes::SceneSpec detail;
   detail.chartMode = -1;
-  scenes::ShowScene(S(), detail);
-  EXPECT_GT(GlyphInk(S(), 93, 178), 4);
+  scenes::ShowScene(State(), detail);
+  EXPECT_GT(GlyphInk(State(), 93, 178), 4);
   // The detail chart clears the box of the "S".
   for (int y = -238; y <= -231; ++y) {
-    for (int x = 93; x <= 103; ++x) EXPECT_EQ(PixelAt(S(), x, y), 0) << x << " " << y;
+    for (int x = 93; x <= 103; ++x) EXPECT_EQ(PixelAt(State(), x, y), 0) << x << " " << y;
   }
 }
 
 TEST_F(ChartFrame, ZoomButtonsOnTheDetailChartWithoutLmAreas) {
   scenes::SceneSpec detail;
   detail.chartMode = -1;
-  scenes::ShowScene(S(), detail);
+  scenes::ShowScene(State(), detail);
   // "+": outline colour 7, horizontal and vertical bars colour 4; "-": the horizontal bar only.
-  EXPECT_EQ(PixelAt(S(), -117, 160), 7);
-  EXPECT_EQ(PixelAt(S(), -106, 171), 7);
-  EXPECT_EQ(PixelAt(S(), -112, 165), 4);
-  EXPECT_EQ(PixelAt(S(), -112, 168), 4);
-  EXPECT_EQ(PixelAt(S(), -76, 160), 7);
-  EXPECT_EQ(PixelAt(S(), -71, 165), 4);
-  EXPECT_EQ(PixelAt(S(), -71, 168), 15);
+  EXPECT_EQ(PixelAt(State(), -117, 160), 7);
+  EXPECT_EQ(PixelAt(State(), -106, 171), 7);
+  EXPECT_EQ(PixelAt(State(), -112, 165), 4);
+  EXPECT_EQ(PixelAt(State(), -112, 168), 4);
+  EXPECT_EQ(PixelAt(State(), -76, 160), 7);
+  EXPECT_EQ(PixelAt(State(), -71, 165), 4);
+  EXPECT_EQ(PixelAt(State(), -71, 168), 15);
   detail.lmArea = 3;
-  scenes::ShowScene(S(), detail);
-  EXPECT_NE(PixelAt(S(), -112, 168), 4);
-  scenes::ShowScene(S(), scenes::SceneSpec{});
-  EXPECT_NE(PixelAt(S(), -112, 168), 4);
+  scenes::ShowScene(State(), detail);
+  EXPECT_NE(PixelAt(State(), -112, 168), 4);
+  scenes::ShowScene(State(), scenes::SceneSpec{});
+  EXPECT_NE(PixelAt(State(), -112, 168), 4);
 }
 
 // The number of star counts of an area up to its first empty entry.
@@ -166,18 +155,18 @@ TEST_F(ChartFrame, LmStripAndTheTableOfTheChosenArea) {
     scenes::SceneSpec scene;
     scene.chartMode = -1;
     scene.lmArea = area;
-    scenes::ShowScene(S(), scene);
-    EXPECT_EQ(S().selectedLmArea, 0) << "the chosen area is cleared once drawn";
-    EXPECT_EQ(S().zoomStep, 2);
+    scenes::ShowScene(State(), scene);
+    EXPECT_EQ(State().selectedLmArea, 0) << "the chosen area is cleared once drawn";
+    EXPECT_EQ(State().zoomStep, 2);
     // Thirty numbered boxes (outline colour 8) on the strip above the chart.
-    for (int i = 1; i <= 30; ++i) EXPECT_EQ(PixelAt(S(), -128 + 14 * i, 160), 8) << i;
-    ASSERT_GT(StoredCounts(S(), area), 0) << area;
-    EXPECT_EQ(TableRows(S()), StoredCounts(S(), area)) << area;
+    for (int i = 1; i <= 30; ++i) EXPECT_EQ(PixelAt(State(), -128 + 14 * i, 160), 8) << i;
+    ASSERT_GT(StoredCounts(State(), area), 0) << area;
+    EXPECT_EQ(TableRows(State()), StoredCounts(State(), area)) << area;
   }
   // The next redraw shows the strip without the table and its heading " N  LM" in colour 4.
-  EXPECT_GT(HeadingInk(S()), 5);
-  DrawSkyChart(S());
-  EXPECT_EQ(HeadingInk(S()), 0);
+  EXPECT_GT(HeadingInk(State()), 5);
+  DrawSkyChart(State());
+  EXPECT_EQ(HeadingInk(State()), 0);
 }
 
 }  // namespace

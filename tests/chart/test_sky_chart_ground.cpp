@@ -7,6 +7,7 @@
 #include "chart/chart_page.h"
 #include "chart/chart_scenes.h"
 #include "chart/sky_chart.h"
+#include "shared_program_test.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -14,19 +15,7 @@ namespace {
 
 using namespace chartpage;
 
-class Ground : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    run_ = new scenes::SceneRun(scenes::StartAt(testing::DataFolder(), 2007, 8, 12));
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static ProgramState& State() { return *run_->state; }
-  static scenes::SceneRun* run_;
-};
-scenes::SceneRun* Ground::run_ = nullptr;
+class Ground : public SharedProgramTest {};
 
 // Pixels whose sky lies clearly above the horizon but show the ground, and pixels clearly below
 // it that still show the sky background or the Milky Way.

@@ -8,6 +8,7 @@
 
 #include "chart/chart_page.h"
 #include "chart/chart_scenes.h"
+#include "shared_program_test.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -41,19 +42,7 @@ BandCount CountMilkyWay(const ProgramState& s) {
   return count;
 }
 
-class MilkyWay : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    run_ = new scenes::SceneRun(scenes::StartAt(testing::DataFolder(), 2007, 8, 12));
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static ProgramState& State() { return *run_->state; }
-  static scenes::SceneRun* run_;
-};
-scenes::SceneRun* MilkyWay::run_ = nullptr;
+class MilkyWay : public SharedProgramTest {};
 
 TEST_F(MilkyWay, AllSkyViewNeverLeaksAndCoversPartOfTheSky) {
   ProgramState& s = State();

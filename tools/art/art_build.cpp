@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data_error.h"
+#include "core/data_folder.h"
 #include "data/image_strips.h"
 #include "data/image_table.h"
 #include "data/memory_image.h"
@@ -66,11 +67,6 @@ void BuildAll(const std::string& source, const std::string& data) {
   WriteSiteList(data + "miesta.dat", sites);
 }
 
-std::string Folder(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 }  // namespace
 }  // namespace skyrond::art
 
@@ -80,7 +76,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    skyrond::art::BuildAll(skyrond::art::Folder(argv[1]), skyrond::art::Folder(argv[2]));
+    skyrond::art::BuildAll(skyrond::WithTrailingSlash(argv[1]),
+                           skyrond::WithTrailingSlash(argv[2]));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "art_build: %s\n", error.what());
     return 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/data_error.h"
+#include "core/data_folder.h"
 #include "data/font_file.h"
 #include "data/image_strips.h"
 #include "data/site_list_file.h"
@@ -54,11 +55,6 @@ void WritePreviews(const std::string& top, const std::string& out) {
   WriteScreenPreviews(art, out);
 }
 
-std::string Folder(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 }  // namespace
 }  // namespace skyrond::art
 
@@ -68,7 +64,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    skyrond::art::WritePreviews(skyrond::art::Folder(argv[1]), skyrond::art::Folder(argv[2]));
+    skyrond::art::WritePreviews(skyrond::WithTrailingSlash(argv[1]),
+                                skyrond::WithTrailingSlash(argv[2]));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "art_preview: %s\n", error.what());
     return 1;
