@@ -2,25 +2,25 @@
 
 namespace skyrond {
 
-const std::string& GlyphFor(const ProgramState& s, unsigned char c) {
-  static const std::string kNone;
+int FontCode(unsigned char c) {
   switch (c) {
     case '-':
-      c = 59;
-      break;
+      return 59;
     case '+':
-      c = 58;
-      break;
+      return 58;
     case '/':
-      c = 61;
-      break;
+      return 61;
     case '.':
-      c = 45;
-      break;
+      return 45;
     default:
-      break;
+      return c;
   }
-  if (c < 21 || c > 122 || c == ' ') return kNone;
+}
+
+const std::string& GlyphFor(const ProgramState& s, unsigned char ch) {
+  static const std::string kNone;
+  const int c = FontCode(ch);
+  if (ch == ' ' || c < 21 || c > 122) return kNone;
   return s.fontGlyphs[c - 20];
 }
 

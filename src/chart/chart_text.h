@@ -9,6 +9,9 @@
 
 namespace skyrond {
 
+// The character code whose glyph a character is drawn with: "-", "+", "/" and "." use the
+// relocated signs 59, 58, 61 and 45; every other character its own code.
+int FontCode(unsigned char c);
 // The glyph string of a character after the substitutions for "-", "+", "/" and "."; empty for a
 // blank or a character without a glyph.
 const std::string& GlyphFor(const ProgramState& s, unsigned char c);

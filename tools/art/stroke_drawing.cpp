@@ -1,26 +1,9 @@
 #include "stroke_drawing.h"
 
+#include "chart/chart_text.h"
 #include "pen_commands.h"
 
 namespace skyrond::art {
-namespace {
-
-int MappedCode(unsigned char c) {
-  switch (c) {
-    case '-':
-      return 59;
-    case '+':
-      return 58;
-    case '/':
-      return 61;
-    case '.':
-      return 45;
-    default:
-      return c;
-  }
-}
-
-}  // namespace
 
 void DrawGlyphString(RgbPicture& picture, std::string_view glyph, int x, int y,
                      const StrokePen& pen) {
@@ -33,7 +16,7 @@ void DrawGlyphString(RgbPicture& picture, std::string_view glyph, int x, int y,
 void DrawStrokeText(RgbPicture& picture, const FontRecords& font, std::string_view text, int x,
                     int y, const StrokePen& pen) {
   for (char ch : text) {
-    const int code = MappedCode(static_cast<unsigned char>(ch));
+    const int code = FontCode(static_cast<unsigned char>(ch));
     if (ch != ' ' && code >= 21 && code <= 122) {
       DrawGlyphString(picture, font[static_cast<std::size_t>(code - 20)], x, y, pen);
     }
