@@ -1,10 +1,11 @@
 #!/bin/sh
 # Starts the real window under a virtual X server, presses an arrow key and then Alt-X with a real
-# X client (xdotool) and checks that the program ends by itself with exit code 0.
+# X client (xdotool) and checks that the program ends by itself with exit code 0. Before the keys
+# it captures the window (ImageMagick) and checks that it shows the frame and the toolbar.
 #
 #   tests/xvfb_smoke.sh [PATH/TO/skyrond] [DATA_FOLDER]
 #
-# Needs the Debian packages xvfb and xdotool.
+# Needs the Debian packages xvfb, xdotool and imagemagick.
 set -eu
 
 binary=${1:-build/skyrond}
@@ -26,6 +27,31 @@ fail() {
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Skyrond$' | head -n 1) ||
   fail "no Skyrond window appeared within 30 s"
 [ -n "$window" ] || fail "no Skyrond window appeared within 30 s"
+
+# The window shows the page: the black double frame at the corners, the grey background inside,
+# and the toolbar's green step-up triangle (page pixel 11, 9 is inside it), at whatever whole
+# scale the window chose.
+shot=$(mktemp --suffix=.png)
+sleep 1
+import -window "$window" "$shot" || fail "cannot capture the window"
+pixel() {
+  convert "$shot" -format "%[pixel:p{$1,$2}]" info: 2>/dev/null
+}
+width=$(identify -format '%w' "$shot")
+scale=$((width / 640))
+[ "$scale" -ge 1 ] || fail "the window is narrower than the page ($width pixels)"
+offset=$(((width - 640 * scale) / 2))
+at() { pixel $((offset + $1 * scale)) $(($2 * scale)); }
+case "$(at 0 0)$(at 639 0)" in
+  *black*black* | *"srgb(0,0,0)"*"srgb(0,0,0)"*) ;;
+  *) fail "the frame corners are not black: $(at 0 0) $(at 639 0)" ;;
+esac
+case "$(at 11 9)" in
+  *"0,121,0"* | *"0,122,0"* | *green*) ;;
+  *) fail "the step-up button is not green: $(at 11 9)" ;;
+esac
+echo "xvfb_smoke: the window shows the frame ($(at 0 0)) and the toolbar ($(at 11 9)) at scale $scale"
+rm -f "$shot"
 
 # Without a window manager the keyboard goes to the window under the pointer.
 xdotool mousemove --window "$window" 320 240
