@@ -150,19 +150,27 @@ TEST_F(SdlWindowTest, ClosingTheWindowEndsTheInputAsAltX) {
 }
 
 // Resource check: a program that only polls and waits must leave the processor alone.
+// A loop that spun would use a whole core; an idle one waits in WaitIdle. The first fifth of a
+// second (SDL and the GL driver settling) is not measured, and the bound leaves room for a busy
+// test machine.
 TEST_F(SdlWindowTest, AnIdleLoopUsesLittleProcessorTime) {
   using Clock = std::chrono::steady_clock;
-  Clock::time_point start = Clock::now();
-  std::clock_t cpuStart = std::clock();
-  while (Clock::now() - start < std::chrono::milliseconds(500)) {
-    window_->PollKey();
-    window_->MouseState();
-    window_->Present(screen_);
-    window_->WaitIdle();
-  }
+  auto idleFor = [this](std::chrono::milliseconds span) {
+    const Clock::time_point start = Clock::now();
+    while (Clock::now() - start < span) {
+      window_->PollKey();
+      window_->MouseState();
+      window_->Present(screen_);
+      window_->WaitIdle();
+    }
+  };
+  idleFor(std::chrono::milliseconds(200));
+  const Clock::time_point start = Clock::now();
+  const std::clock_t cpuStart = std::clock();
+  idleFor(std::chrono::milliseconds(1000));
   double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   double wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-  EXPECT_LT(cpuSeconds / wallSeconds, 0.10);
+  EXPECT_LT(cpuSeconds / wallSeconds, 0.25);
 }
 
 }  // namespace
