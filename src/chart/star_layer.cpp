@@ -3,20 +3,29 @@
 #include "astro/angles.h"
 #include "chart/chart_layers.h"
 #include "chart/chart_projection_use.h"
-#include "data/star_zone_reader.h"
 #include "data/reference_files.h"
+#include "data/star_zone_reader.h"
 
 namespace skyrond {
 namespace {
 
 constexpr float kDegree = kPi / 180;
 
-// The zones (20 x 20 degree cells) whose centres lie within the field.
+// A zone's corners lie up to 14.2 degrees from its centre (20 x 20 degrees on the equator).
+constexpr float kZoneHalfDiagonalDeg = 14.2f;
+
+// The zones (20 x 20 degree cells) whose centres lie within the field. The all-sky view's field
+// reaches 5 degrees below the horizon, so a zone centred just beyond it can still hold stars
+// above the horizon: there the field is widened by a zone's half-diagonal, so that no star above
+// the horizon is left out.
 void SelectZones(ProgramState& s) {
+  const ChartView& v = s.chartView;
+  const float limit =
+      s.chartMode == 1 ? std::cos((v.fieldRadiusDeg + kZoneHalfDiagonalDeg) * kDegree) : v.fieldCos;
   s.zoneList.clear();
   for (int d = -90; d <= 70; d += 20) {
     for (int r = 0; r <= 340; r += 20) {
-      if (CosFromCentre(s, (r + 10) * kDegree, (d + 10) * kDegree) > s.chartView.fieldCos) {
+      if (CosFromCentre(s, (r + 10) * kDegree, (d + 10) * kDegree) > limit) {
         s.zoneList.push_back(((90 + d) * 18) / 20 + r / 20 + 1);
       }
     }

@@ -150,6 +150,32 @@ TEST(StarPlaces, DetailChartCentredOnAStarShowsItInTheMiddle) {
   }
 }
 
+// Every catalogue star down to magnitude 5.5 above the horizon of the all-sky view is in the list,
+// also those in zones whose centre lies below the horizon.
+TEST(StarList, KeepsEveryStarAboveTheHorizonOfTheAllSkyView) {
+  for (int site : {0, 2}) {
+    scenes::SceneSpec scene;
+    scene.site = site;
+    scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), scene);
+    ProgramState& s = *run.state;
+    int above = 0, missing = 0;
+    for (int record = 1;; ++record) {
+      StarRecord star;
+      try {
+        star = ReadStarRecord(s.starCatalogueFile, record);
+      } catch (const DataError&) {
+        break;
+      }
+      const int mag10 = static_cast<int>(std::floor(star.magnitude * 10));
+      if (mag10 > 55 || CosFromCentre(s, star.ra, star.dec) < 0) continue;
+      ++above;
+      const ChartPoint p = ProjectToChart(s, star.ra, star.dec);
+      if (!ListHolds(s, std::nearbyint(p.x), std::nearbyint(p.y), mag10)) ++missing;
+    }
+    EXPECT_EQ(missing, 0) << "site " << site << ", " << above << " stars above the horizon";
+  }
+}
+
 // Every catalogue star down to magnitude 7.0 that the detail chart's area shows is in the list:
 // nothing is dropped, even where the list grows far beyond a few thousand entries.
 TEST(StarList, KeepsEveryStarOfTheDetailChart) {
