@@ -150,6 +150,20 @@ TEST(StarPlaces, DetailChartCentredOnAStarShowsItInTheMiddle) {
   }
 }
 
+// Every record of the star catalogue with its magnitude in tenths (rounded down).
+template <typename Visit>
+void ForEachCatalogueStar(const ProgramState& s, Visit visit) {
+  for (int record = 1;; ++record) {
+    StarRecord star;
+    try {
+      star = ReadStarRecord(s.starCatalogueFile, record);
+    } catch (const DataError&) {
+      return;
+    }
+    visit(star, static_cast<int>(std::floor(star.magnitude * 10)));
+  }
+}
+
 // Every catalogue star down to magnitude 5.5 above the horizon of the all-sky view is in the list,
 // also those in zones whose centre lies below the horizon.
 TEST(StarList, KeepsEveryStarAboveTheHorizonOfTheAllSkyView) {
@@ -159,19 +173,12 @@ TEST(StarList, KeepsEveryStarAboveTheHorizonOfTheAllSkyView) {
     scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), scene);
     ProgramState& s = *run.state;
     int above = 0, missing = 0;
-    for (int record = 1;; ++record) {
-      StarRecord star;
-      try {
-        star = ReadStarRecord(s.starCatalogueFile, record);
-      } catch (const DataError&) {
-        break;
-      }
-      const int mag10 = static_cast<int>(std::floor(star.magnitude * 10));
-      if (mag10 > 55 || CosFromCentre(s, star.ra, star.dec) < 0) continue;
+    ForEachCatalogueStar(s, [&](const StarRecord& star, int mag10) {
+      if (mag10 > 55 || CosFromCentre(s, star.ra, star.dec) < 0) return;
       ++above;
       const ChartPoint p = ProjectToChart(s, star.ra, star.dec);
       if (!ListHolds(s, std::nearbyint(p.x), std::nearbyint(p.y), mag10)) ++missing;
-    }
+    });
     EXPECT_EQ(missing, 0) << "site " << site << ", " << above << " stars above the horizon";
   }
 }
@@ -189,23 +196,16 @@ TEST(StarList, KeepsEveryStarOfTheDetailChart) {
     scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), scene);
     ProgramState& s = *run.state;
     int inChart = 0, missing = 0;
-    for (int record = 1;; ++record) {
-      StarRecord star;
-      try {
-        star = ReadStarRecord(s.starCatalogueFile, record);
-      } catch (const DataError&) {
-        break;
-      }
-      const int mag10 = static_cast<int>(std::floor(star.magnitude * 10));
-      if (mag10 > 70) continue;
+    ForEachCatalogueStar(s, [&](const StarRecord& star, int mag10) {
+      if (mag10 > 70) return;
       s.chartView.visible = true;
       const ChartPoint p = ProjectToChart(s, star.ra, star.dec);
       if (!s.chartView.visible || p.x < kLeft || p.x > kRight || p.y < kBottom || p.y > kTop) {
-        continue;
+        return;
       }
       ++inChart;
       if (!ListHolds(s, std::nearbyint(p.x), std::nearbyint(p.y), mag10)) ++missing;
-    }
+    });
     EXPECT_EQ(missing, 0) << zoom;
     EXPECT_GT(inChart, 0) << zoom;
     if (zoom == 1) {
