@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_text.h"
 #include "data/constellation_files.h"
 #include "data/font_file.h"
 #include "data/image_strips.h"
@@ -201,20 +202,7 @@ TEST_F(StrokeFont, SymbolCodesHoldDifferentGreekLetters) {
 
 // The code whose glyph the program draws for a character, 0 for a blank.
 int DrawnCode(unsigned char c) {
-  switch (c) {
-    case '-':
-      return 59;
-    case '+':
-      return 58;
-    case '/':
-      return 61;
-    case '.':
-      return 45;
-    case ' ':
-      return 0;
-    default:
-      return c;
-  }
+  return c == ' ' ? 0 : FontCode(c);
 }
 
 class TextsHaveGlyphs : public StrokeFont {
