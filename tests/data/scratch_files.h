@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_error.h"
 #include "test_paths.h"
 
 namespace skyrond::testing {
@@ -23,6 +24,17 @@ inline std::string ReadBytes(const std::string& path) {
 
 inline std::string Bytes(const std::vector<std::uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
+}
+
+// The message of the DataError that action throws; "" when it throws none.
+template <typename Action>
+std::string ErrorOf(Action action) {
+  try {
+    action();
+  } catch (const DataError& error) {
+    return error.what();
+  }
+  return "";
 }
 
 // A folder that holds the files of one test.

@@ -13,17 +13,8 @@ namespace skyrond {
 namespace {
 
 using testing::Bytes;
+using testing::ErrorOf;
 using testing::ScratchFolder;
-
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const DataError& error) {
-    return error.what();
-  }
-  return "";
-}
 
 // 0xFD, segment, offset, length n (little-endian), then the data.
 std::string MemoryImage(const std::string& data, int length) {

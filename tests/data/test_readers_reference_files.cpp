@@ -14,21 +14,12 @@
 namespace skyrond {
 namespace {
 
+using testing::ErrorOf;
 using testing::FixtureSkd;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 
 constexpr float kPi = 3.1415926536f;
-
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const DataError& error) {
-    return error.what();
-  }
-  return "";
-}
 
 TEST(ReferenceFiles, ImageStripsDecodeTheirTables) {
   const ImageBlock glyphs = ReadGlyphStrip(FixtureSkd("mtgra.dat"));

@@ -12,6 +12,7 @@
 namespace skyrond {
 namespace {
 
+using testing::ErrorOf;
 using testing::ScratchFolder;
 
 struct NumberCase {
@@ -131,17 +132,6 @@ TEST(TextItems, TheEndOfTheFileAfterTheLastItemIsNoError) {
   reader.ReadNumberItem();
   reader.ReadNumberItem();
   EXPECT_TRUE(reader.AtEnd());
-}
-
-// Runs `read` and returns the DataError's text, or "" when nothing is thrown.
-template <typename Read>
-std::string ErrorOf(Read read) {
-  try {
-    read();
-  } catch (const DataError& error) {
-    return error.what();
-  }
-  return "";
 }
 
 TEST(TextItems, NeedingAnItemBeyondTheEndNamesTheFileAndTheItem) {
