@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "chart/sky_chart.h"
-#include "core/startup.h"
+#include "program/startup.h"
 
 namespace {
 

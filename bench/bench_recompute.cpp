@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/startup.h"
-#include "ui/side_panel.h"
+#include "program/startup.h"
+#include "ui/recompute_pass.h"
 
 namespace {
 

@@ -1,33 +1,20 @@
-// skyrond: the interactive planning tool, its headless runs, and the night report.
+// skyrond: the interactive planning tool, its headless runs, and the batch commands.
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/options.h"
-#include "app/run_program.h"
-#include "ui/night_report.h"
+#include "commands/program_command.h"
+#include "commands/report_command.h"
 
 namespace {
 
-constexpr int kUsageExitCode = 2;
-
+// The command word chooses the command; without one the arguments are the program's.
 int RunCommandLine(const std::vector<std::string>& args, const char* argv0) {
   if (!args.empty() && args[0] == "report") {
     return skyrond::RunNightReport(std::vector<std::string>(args.begin() + 1, args.end()));
   }
-  skyrond::AppOptions options;
-  try {
-    options = skyrond::ParseOptions(args);
-  } catch (const skyrond::UsageError& error) {
-    std::cerr << "skyrond: " << error.what() << "\nTry 'skyrond --help'.\n";
-    return kUsageExitCode;
-  }
-  if (options.help) {
-    std::cout << skyrond::UsageText();
-    return 0;
-  }
-  return skyrond::RunProgram(options, argv0);
+  return skyrond::RunProgramCommand(args, argv0);
 }
 
 }  // namespace

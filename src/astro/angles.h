@@ -2,9 +2,9 @@
 // single-precision copy of pi (3.1415926536); radians inside every formula.
 #pragma once
 
-namespace skyrond {
+#include "core/pi.h"
 
-constexpr float kPi = 3.1415926536f;
+namespace skyrond {
 
 // pi * x / 180, product first.
 float DegToRad(float x);

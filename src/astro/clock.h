@@ -3,6 +3,9 @@
 // sidereal time of its instant, the packed D.MMSS format, and the save/overwrite/restore pattern
 // by which other routines evaluate another date or hour:
 //   SaveClock; overwrite fields; ComputeAstroTime (and ComputeSiderealTime); read; RestoreClock.
+//
+// Where: clock.cpp holds the clock fields and site constants, astro_time.cpp the Julian-day
+// quantities and sidereal time, sexagesimal.cpp the D.MMSS packing.
 #pragma once
 
 #include <string_view>

@@ -2,6 +2,8 @@
 // 0..24 with 99.99 (kNoEvent) for "no event", and the sky-state label of the Sun's altitude.
 // Altitudes -0.817 degrees (sunset and sunrise: refraction and semi-diameter), -6, -12 and -18
 // degrees (civil, nautical and astronomical twilight).
+//
+// Where: rise_set.cpp holds the event times, sky_state.cpp SetSkyState.
 #pragma once
 
 #include "core/program_state.h"

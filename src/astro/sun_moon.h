@@ -2,6 +2,8 @@
 // solar longitude, the antihelion point and the Sun's altitude; the Moon from a short lunar
 // series (mean arguments after Meeus and Chapront), its topocentric place referred to J2000.0,
 // altitude, elongation and age. T is `centuries` of AstroTime.
+//
+// Where: sun.cpp holds ComputeSun, moon.cpp ComputeMoon.
 #pragma once
 
 #include "core/program_state.h"

@@ -2,6 +2,9 @@
 // the topocentric place of the Moon. Radians throughout, single precision. Azimuth is measured
 // from the south point towards the west (0 south, pi/2 west, pi north, 3 pi/2 east); the hour
 // angle H = lst - ra is positive west.
+//
+// Where: transforms.cpp holds the four frame changes, precession.cpp the precession to J2000.0,
+// topocentric.cpp the topocentric place.
 #pragma once
 
 #include "core/program_state.h"

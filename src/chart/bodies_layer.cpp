@@ -1,7 +1,8 @@
+#include "chart/bodies_layer.h"
+
 #include <cmath>
 
 #include "astro/angles.h"
-#include "chart/chart_layers.h"
 #include "chart/chart_projection_use.h"
 #include "chart/chart_text.h"
 #include "chart/planet_symbols.h"
@@ -151,7 +152,7 @@ void DrawRadiants(ProgramState& s) {
     if (!ProjectVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) continue;
     int slot = s.activeShowers.entries[i];
     int pen = i == static_cast<int>(s.selectedShower) ? 4 : 1;
-    int circle = slot > 40 ? 2 : pen;
+    int circle = slot > kMainShowerSlots ? 2 : pen;
     s.screen.DrawTurtle(pen == 4 ? "c4" : "c1");
     s.screen.DrawCircle(p.x, p.y, radius, circle);
     s.screen.DrawCircle(p.x, p.y, radius - 2, circle);

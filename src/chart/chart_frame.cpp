@@ -1,6 +1,7 @@
+#include "chart/chart_frame.h"
+
 #include <string>
 
-#include "chart/chart_layers.h"
 #include "chart/chart_text.h"
 #include "core/number_text.h"
 
@@ -23,8 +24,8 @@ void DrawLmCountTable(ProgramState& s) {
   DrawSpacedText(s, -112, 145, 15, std::string(" N  LM  ").substr(0, 7));
   scr.DrawTurtle("c7");
   float y = 135;
-  for (int j = 1; j <= 40; ++j) {
-    int value = s.lmStarCounts[s.selectedLmArea + 31 * j];
+  for (int j = 1; j < kLmCounts; ++j) {
+    int value = s.lmStarCounts[s.selectedLmArea + (kLmAreas + 1) * j];
     if (value == 0) break;
     std::string text = (TwoDigit(j) + NumberText(value / 100.0 + 0.001) + "  ").substr(0, 7);
     float x = -112;
@@ -47,7 +48,7 @@ void DrawCardinalPoints(ProgramState& s) {
   Screen& scr = s.screen;
   scr.DrawTurtle("c7");
   const int current = scr.TextColour();
-  const bool allSky = s.chartMode == 1;
+  const bool allSky = s.chartMode == kAllSkyView;
   DrawGlyphAt(s, 93, 178, allSky ? 0 : current, 'N');
   if (!allSky) return;
   DrawGlyphAt(s, 93, -237, 0, 'S');

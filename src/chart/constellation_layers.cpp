@@ -1,7 +1,8 @@
+#include "chart/constellation_layers.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart_layers.h"
 #include "chart/chart_projection_use.h"
 #include "chart/chart_text.h"
 #include "core/number_text.h"

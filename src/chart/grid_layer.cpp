@@ -1,7 +1,8 @@
+#include "chart/grid_layer.h"
+
 #include <cmath>
 
 #include "astro/transforms.h"
-#include "chart/chart_layers.h"
 #include "chart/chart_projection_use.h"
 
 namespace skyrond {

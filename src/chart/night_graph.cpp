@@ -137,7 +137,7 @@ bool IsDigit(char c) {
 // The shower name, a two-digit symbol code nn ("01" alpha .. "24" omega) drawn as the one glyph
 // of character code 20 + nn. A lone "0", "1" or "2" counts as its own value.
 void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
-  s.screen.DrawTurtle(slot > 40 ? "c2" : "c4");
+  s.screen.DrawTurtle(slot > kMainShowerSlots ? "c2" : "c4");
   const std::string name = shower.name.substr(0, 20);
   float x = kX0 + 84;
   const int current = s.screen.TextColour();

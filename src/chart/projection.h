@@ -25,10 +25,6 @@ struct ChartSky {
   float lat = 0;
 };
 
-// The view modes of chartMode.
-constexpr int kAllSkyView = 1;
-constexpr int kDetailView = -1;
-
 // sin(centreDec) sin(dec) + cos(centreDec) cos(dec) cos(ra - centreRa): the cosine of the
 // angular distance from the chart centre (in the all-sky view the sine of the altitude).
 float CosFromCentre(const ProgramState& s, float ra, float dec);

@@ -5,9 +5,13 @@
 #include "astro/angles.h"
 #include "astro/clock.h"
 #include "astro/transforms.h"
-#include "chart/chart_layers.h"
+#include "chart/bodies_layer.h"
+#include "chart/chart_frame.h"
 #include "chart/chart_projection_use.h"
+#include "chart/constellation_layers.h"
+#include "chart/grid_layer.h"
 #include "chart/night_graph.h"
+#include "chart/star_layer.h"
 #include "core/pointer.h"
 
 namespace skyrond {
@@ -27,7 +31,7 @@ void ApplyOptions(ProgramState& s) {
   o.showFigures = level[3];
   if (s.zoomStep < 1) s.zoomStep = 1;
   if (s.zoomStep > 6) s.zoomStep = 6;
-  if (o.lmAreasOn == 1 && s.chartMode == -1) o.showBoundaries = 1;
+  if (o.lmAreasOn == 1 && s.chartMode == kDetailView) o.showBoundaries = 1;
 }
 
 void SetCentre(ChartView& v, float ra, float dec) {
@@ -160,7 +164,7 @@ void DrawSkyChart(ProgramState& s) {
   ApplyOptions(s);
   s.chartScale = 1.2f * 160 * s.zoomStep;
   TogglePointer(s);
-  if (s.chartMode == 1) {
+  if (s.chartMode == kAllSkyView) {
     SetUpAllSky(s);
   } else {
     SetUpDetail(s);
@@ -173,13 +177,13 @@ void DrawSkyChart(ProgramState& s) {
   scr.DrawLine(-119, -229, 309, 173, 15, LineShape::kFilledBox);
   scr.SetGraphicsPoint(95, -28);
   if (s.chartOptions.showMilkyWay == 1) DrawMilkyWay(s);
-  if (s.chartMode == -1) DrawHorizonAndGround(s);
+  if (s.chartMode == kDetailView) DrawHorizonAndGround(s);
   DrawLayers(s);
   DrawStars(s);
   DrawBodies(s);
   DrawAntihelion(s);
   DrawRadiants(s);
-  if (s.chartMode == 1) {
+  if (s.chartMode == kAllSkyView) {
     scr.DrawCircle(95, -28, 200, 8);
     scr.FloodFill(-100, 150, 10, 8);
     scr.FloodFill(300, -200, 10, 8);
@@ -188,7 +192,7 @@ void DrawSkyChart(ProgramState& s) {
   DrawCardinalPoints(s);
   // The pointer is already hidden here, so the panel is drawn without its own pointer toggles.
   if (s.chartOptions.graphicInfoOpen == 1) DrawNightGraphPanel(s);
-  const bool detail = s.chartMode == -1;
+  const bool detail = s.chartMode == kDetailView;
   if (detail && s.chartOptions.lmAreasOn == 1) DrawLmStrip(s);
   if (detail && s.chartOptions.lmAreasOn != 1) DrawZoomButtons(s);
   TogglePointer(s);

@@ -1,7 +1,8 @@
+#include "chart/star_layer.h"
+
 #include <cmath>
 
 #include "astro/angles.h"
-#include "chart/chart_layers.h"
 #include "chart/chart_projection_use.h"
 #include "data/reference_files.h"
 #include "data/star_zone_reader.h"
@@ -20,8 +21,9 @@ constexpr float kZoneHalfDiagonalDeg = 14.2f;
 // the horizon is left out.
 void SelectZones(ProgramState& s) {
   const ChartView& v = s.chartView;
-  const float limit =
-      s.chartMode == 1 ? std::cos((v.fieldRadiusDeg + kZoneHalfDiagonalDeg) * kDegree) : v.fieldCos;
+  const float limit = s.chartMode == kAllSkyView
+                          ? std::cos((v.fieldRadiusDeg + kZoneHalfDiagonalDeg) * kDegree)
+                          : v.fieldCos;
   s.zoneList.clear();
   for (int d = -90; d <= 70; d += 20) {
     for (int r = 0; r <= 340; r += 20) {
@@ -73,7 +75,7 @@ OutlineEnd EvaluateOutlineEnd(ProgramState& s, float ra, float dec, float cutOff
 }  // namespace
 
 void BuildStarList(ProgramState& s) {
-  const int limit = s.chartMode == 1 ? 55 : 70;
+  const int limit = s.chartMode == kAllSkyView ? 55 : 70;
   SelectZones(s);
   s.starList.entries.clear();
   for (int z : s.zoneList) AddZoneStars(s, s.starZoneIndex[z], limit);
@@ -86,7 +88,7 @@ void DrawStars(ProgramState& s) {
 void DrawStarSymbol(ProgramState& s, float x, float y, int mag10) {
   Screen& scr = s.screen;
   float m = mag10 / 10.0f;
-  if (s.chartMode == -1) m -= s.zoomStep / 2.0f;
+  if (s.chartMode == kDetailView) m -= s.zoomStep / 2.0f;
   if (m >= 4.5f) {
     scr.SetPixel(x, y, 7);
   } else if (m >= 3.5f) {
@@ -118,7 +120,7 @@ void DrawMilkyWay(ProgramState& s) {
     }
     scr.DrawLine(a.p.x, a.p.y, b.p.x, b.p.y, 5);
   }
-  if (s.chartMode == 1) scr.DrawCircle(95, -28, 200, 5);
+  if (s.chartMode == kAllSkyView) scr.DrawCircle(95, -28, 200, 5);
   for (const MilkyWaySeed& seed : ReadMilkyWaySeeds(s.dataFolder + "mw3.dat")) {
     ChartPoint p;
     if (ProjectVisible(s, seed.ra, seed.dec, p)) scr.FloodFill(p.x, p.y, 5, 5);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/image_block.h"
+#include "core/pi.h"
 #include "core/screen.h"
 
 namespace skyrond {
@@ -35,13 +36,13 @@ struct SiteConstants {
   float longitudeHours = 0;  // east positive
   float sinLatitude = 0;
   float cosLatitude = 1;
-  float timeZone = 0;  // local time minus universal time, hours
+  float timeZone = 0;   // local time minus universal time, hours
   float elevation = 0;  // metres
 };
 
 struct AstroTime {
   float clockHours = 0;
-  double jd0 = 0;  // Julian day at 0h UT of the clock's date (ends in .5)
+  double jd0 = 0;     // Julian day at 0h UT of the clock's date (ends in .5)
   float weekday = 1;  // 1 Monday .. 7 Sunday
   double daysJ2000 = 0;
   double jdUT = 0;
@@ -64,8 +65,10 @@ struct ObserverSite {
   std::string zoneAbbreviation;
 };
 
+constexpr int kSiteCount = 5;  // sites 0..4 of the locality list
+
 struct SiteList {
-  std::array<ObserverSite, 5> sites;
+  std::array<ObserverSite, kSiteCount> sites;
   float currentSite = 0;
 };
 
@@ -213,8 +216,13 @@ struct ShowerRecord {
   std::array<std::int16_t, 17> driftDec{};
 };
 
+constexpr int kMainShowerSlots = 40;     // slots 1..40: the main catalogue
+constexpr int kDaytimeStreamSlots = 13;  // slots 41..53: the daytime streams
+constexpr int kFirstDaytimeSlot = kMainShowerSlots + 1;
+constexpr int kLastDaytimeSlot = kMainShowerSlots + kDaytimeStreamSlots;
+
 struct ShowerCatalogue {
-  std::array<ShowerRecord, 56> slots;  // 1..40 main, 41..55 daytime streams
+  std::array<ShowerRecord, kLastDaytimeSlot + 1> slots;  // slot 0 unused
   int mainCount = 0;
   float loadedYear = 0;
 };
@@ -246,9 +254,13 @@ struct ZhrInputs {
 
 // ---- The program ----
 
+// The view modes of chartMode.
+constexpr int kAllSkyView = 1;
+constexpr int kDetailView = -1;
+
 struct ProgramState {
   // Constants.
-  double pi = 3.1415926536;
+  double pi = kPiDouble;
   float obliquityJ2000 = 0.40909281f;
   double arcsecPerCircle = 1296000;
   double radPerArcsec = 4.848136812e-06;
@@ -272,7 +284,7 @@ struct ProgramState {
   ObserverSite site;  // copy of the current site
 
   // View, options and panels.
-  int chartMode = 1;
+  int chartMode = kAllSkyView;
   int zoomStep = 2;
   float chartScale = 384;
   ChartView chartView;
@@ -317,12 +329,12 @@ struct ProgramState {
   int lastTriangleSlash = 0;
 
   // Reference data held for the whole run.
-  std::array<std::string, 103> fontGlyphs{};  // records 1..102: codes 21..122
+  std::array<std::string, 103> fontGlyphs{};                       // records 1..102: codes 21..122
   std::array<std::array<float, 8>, kLmAreas + 1> lmAreaCorners{};  // rows 1..30; row 0 zeros
   std::array<std::int16_t, (kLmAreas + 1) * kLmCounts> lmStarCounts{};  // [t + 31 n]
-  std::array<BoundarySegment, 807> boundarySegments{};  // 1..806
-  std::array<FigureSegment, 565> figureSegments{};      // 1..564
-  std::array<StarZone, 163> starZoneIndex{};             // 1..162
+  std::array<BoundarySegment, 807> boundarySegments{};                  // 1..806
+  std::array<FigureSegment, 565> figureSegments{};                      // 1..564
+  std::array<StarZone, 163> starZoneIndex{};                            // 1..162
   ImageBlock glyphStrip;
   ImageBlock iconStrip;
   std::array<PaletteEntry, 16> paletteTable{};

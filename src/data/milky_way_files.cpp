@@ -1,12 +1,12 @@
 #include "data/milky_way_files.h"
 
+#include "core/pi.h"
 #include "data/record_file.h"
 
 namespace skyrond {
 namespace {
 
-constexpr float kPi = 3.1415926536f;  // the single-precision copy of pi
-constexpr float kScale = 10000;       // coordinates are radians x 10000, right ascension - pi
+constexpr float kScale = 10000;  // coordinates are radians x 10000, right ascension - pi
 
 float RightAscension(std::int16_t stored) {
   return stored / kScale + kPi;

@@ -5,16 +5,12 @@
 namespace skyrond {
 namespace {
 
-constexpr int kLastMainSlot = 40;
-constexpr int kFirstDaytimeSlot = 41;
-constexpr int kLastTestedDaytimeSlot = 53;
-
 bool PeriodRunsOverYearEnd(const ShowerRecord& shower) {
   return shower.endMjd < shower.beginMjd;
 }
 
 bool IsActive(const ShowerRecord& shower, int slot, float mjd) {
-  if (slot <= kLastMainSlot && PeriodRunsOverYearEnd(shower)) {
+  if (slot <= kMainShowerSlots && PeriodRunsOverYearEnd(shower)) {
     return mjd >= shower.beginMjd || mjd <= shower.endMjd;
   }
   return shower.beginMjd <= mjd && mjd <= shower.endMjd;
@@ -33,14 +29,14 @@ void BuildActiveShowerList(ProgramState& s) {
   const float mjd = s.astroTime.mjd;
   ActiveShowerList& list = s.activeShowers;
   list.activeCount = 0;
-  for (int slot = 1; slot <= kLastTestedDaytimeSlot; ++slot) {
+  for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {
     if (slot > s.catalogue.mainCount && slot < kFirstDaytimeSlot) slot = kFirstDaytimeSlot;
     if (IsActive(s.catalogue.slots[slot], slot, mjd)) Append(list, slot);
   }
 }
 
 bool ListedByYearEndTest(const ProgramState& s, int slot) {
-  return slot <= kLastMainSlot && PeriodRunsOverYearEnd(s.catalogue.slots[slot]);
+  return slot <= kMainShowerSlots && PeriodRunsOverYearEnd(s.catalogue.slots[slot]);
 }
 
 }  // namespace skyrond

@@ -12,9 +12,6 @@
 namespace skyrond {
 namespace {
 
-constexpr int kMainSlots = 40;
-constexpr int kDaytimeSlotBase = 40;  // stream i goes into slot 40 + i
-constexpr int kDaytimeSlots = 15;
 constexpr int kMaxDriftPositions = 16;
 constexpr int kPositionsPerLine = 6;
 constexpr int kHeadingLines = 4;
@@ -109,7 +106,7 @@ std::int16_t WholeDegrees(float value) {
 }
 
 void ReadShowerLines(ProgramState& s, CatalogueLines& lines, ShowerCatalogue& c) {
-  c.mainCount = lines.ReadCount(kMainSlots, "showers");
+  c.mainCount = lines.ReadCount(kMainShowerSlots, "showers");
   for (int i = 1; i <= c.mainCount; ++i) {
     lines.Next();
     lines.Require(36, "the last day of activity");
@@ -160,11 +157,11 @@ void ReadMainCatalogue(ProgramState& s, const std::string& path, ShowerCatalogue
 
 void ReadDaytimeStreams(ProgramState& s, const std::string& path, ShowerCatalogue& c) {
   CatalogueLines lines(path);
-  const int count = lines.ReadCount(kDaytimeSlots, "streams");
+  const int count = lines.ReadCount(kDaytimeStreamSlots, "streams");
   for (int i = 1; i <= count; ++i) {
     lines.Next();
     lines.Require(56, "the declination");
-    ShowerRecord& stream = c.slots[kDaytimeSlotBase + i];
+    ShowerRecord& stream = c.slots[kMainShowerSlots + i];
     stream.name = lines.Columns(1, 20);
     stream.code = lines.Columns(21, 23);
     stream.beginMjd = DateMjd(s, lines, 24, lines.Number(28, 29));

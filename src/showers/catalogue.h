@@ -1,5 +1,5 @@
 // The shower catalogue: the main catalogue of the chosen year ("cat2006.tab" or "cat2007.tab")
-// in slots 1..40 and the daytime radio streams of "catday.tab" in slots 41..55, with every date
+// in slots 1..40 and the daytime radio streams of "catday.tab" in slots 41..53, with every date
 // converted once into the MJD of that day in the clock's year, at the clock's time of day.
 //
 // File layout (text lines ending in CR LF, columns counted from 1). Main catalogue: line 1 the
@@ -27,7 +27,7 @@ namespace skyrond {
 // user's again afterwards.
 //
 // Throws DataError "<file>: line N: <problem>" for a missing file, a file that ends early, a
-// count the tables have no room for (more than 40 showers, 15 streams or 16 positions), a line
+// count the tables have no room for (more than 40 showers, 13 streams or 16 positions), a line
 // too short for the columns read, or a month that is not one of "Jan" .. "Dec". On an error the
 // catalogue, the clock and AstroTime are left as they were.
 void LoadShowerCatalogue(ProgramState& s);

@@ -9,7 +9,7 @@
 #include "core/pointer.h"
 #include "data/leading_number.h"
 #include "data/site_list_writer.h"
-#include "ui/input_dispatch.h"
+#include "ui/mouse_input.h"
 #include "ui/text_field.h"
 
 namespace skyrond {
@@ -24,7 +24,7 @@ enum class EditorStep { kStay, kRestart, kLeave };
 
 int SiteIndex(const ProgramState& s) {
   const int index = static_cast<int>(s.siteList.currentSite);
-  return index >= 0 && index <= 4 ? index : 0;
+  return index >= 0 && index < kSiteCount ? index : 0;
 }
 
 ObserverSite& EditedSite(ProgramState& s) {
@@ -131,8 +131,8 @@ EditorStep HandleEditorKey(ProgramState& s, const std::string& key, bool& redraw
     redraw = true;
   } else if ((key == keys::kLeft || key == keys::kRight) && s.editorLine == kLocalityLine) {
     int site = SiteIndex(s) + (key == keys::kLeft ? -1 : 1);
-    if (site < 0) site = 4;
-    if (site > 4) site = 0;
+    if (site < 0) site = kSiteCount - 1;
+    if (site >= kSiteCount) site = 0;
     s.siteList.currentSite = static_cast<float>(site);
     return EditorStep::kRestart;
   }

@@ -1,8 +1,10 @@
+#include "ui/panel_frame.h"
+
 #include <cmath>
 
 #include "core/pointer.h"
 #include "ui/panel_text.h"
-#include "ui/side_panel.h"
+#include "ui/recompute_pass.h"
 
 namespace skyrond {
 namespace {

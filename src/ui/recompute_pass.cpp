@@ -1,3 +1,5 @@
+#include "ui/recompute_pass.h"
+
 #include "astro/clock.h"
 #include "astro/planets.h"
 #include "astro/rise_set.h"
@@ -6,7 +8,8 @@
 #include "chart/sky_chart.h"
 #include "showers/radiants.h"
 #include "ui/locality_editor.h"
-#include "ui/side_panel.h"
+#include "ui/panel_frame.h"
+#include "ui/refresh_panel.h"
 
 namespace skyrond {
 

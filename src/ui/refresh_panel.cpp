@@ -1,13 +1,14 @@
+#include "ui/refresh_panel.h"
+
 #include <cmath>
 #include <string>
 
 #include "chart/chart_text.h"
 #include "core/number_text.h"
 #include "core/pointer.h"
-#include "showers/active_list_panel.h"
+#include "ui/active_list_panel.h"
 #include "ui/moon_picture.h"
 #include "ui/panel_text.h"
-#include "ui/side_panel.h"
 
 namespace skyrond {
 namespace {

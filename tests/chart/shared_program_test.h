@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart_scenes.h"
+#include "program/chart_scenes.h"
 #include "test_paths.h"
 
 namespace skyrond {

@@ -10,10 +10,10 @@
 
 #include "astro/angles.h"
 #include "chart/chart_page.h"
-#include "chart/chart_scenes.h"
 #include "chart/sky_chart.h"
-#include "core/main_loop.h"
 #include "platform/script_input.h"
+#include "program/chart_scenes.h"
+#include "program/main_loop.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -53,7 +53,7 @@ class ChartActions : public ::testing::Test {
   // The detail chart centred on the Perseids at a zoom.
   void ShowDetail(int zoom = 2) {
     scenes::SceneSpec scene;
-    scene.chartMode = -1;
+    scene.chartMode = kDetailView;
     scene.zoom = zoom;
     scenes::ShowScene(S(), scene);
   }
@@ -68,13 +68,13 @@ TEST_F(ChartActions, IconsOneAndTwoSwitchTheView) {
   S().showerListOpen = 1;
   Smudge();
   Play(Icon(1));
-  EXPECT_EQ(S().chartMode, 1);
+  EXPECT_EQ(S().chartMode, kAllSkyView);
   EXPECT_EQ(S().showerListOpen, -1);
   EXPECT_FLOAT_EQ(S().chartView.scale, 127);
   EXPECT_TRUE(Redrawn());
   Smudge();
   Play(Icon(2));
-  EXPECT_EQ(S().chartMode, -1);
+  EXPECT_EQ(S().chartMode, kDetailView);
   EXPECT_FLOAT_EQ(S().chartView.scale, 192);  // the all-sky view left zoom 1
   EXPECT_TRUE(Redrawn());
 }
@@ -155,7 +155,7 @@ void ExpectCentre(const ProgramState& s, const Sky& sky) {
 TEST_F(ChartActions, ClickIntoTheAllSkyViewCentresTheDetailChartAtZoomTwo) {
   const Sky sky = SkyUnder(S(), 150, 50);
   Play("click 150 50\n");
-  EXPECT_EQ(S().chartMode, -1);
+  EXPECT_EQ(S().chartMode, kDetailView);
   EXPECT_EQ(S().zoomStep, 2);
   ExpectCentre(S(), sky);
 }

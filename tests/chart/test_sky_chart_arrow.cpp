@@ -9,11 +9,12 @@
 
 #include "astro/angles.h"
 #include "chart/chart_page.h"
-#include "chart/chart_scenes.h"
 #include "chart/projection.h"
 #include "chart/radiant_arrow.h"
+#include "program/chart_scenes.h"
 #include "test_paths.h"
-#include "ui/input_dispatch.h"
+#include "ui/click_dispatch.h"
+#include "ui/mouse_input.h"
 
 namespace skyrond {
 namespace {
@@ -91,9 +92,9 @@ class RadiantArrow : public ::testing::Test {
     scene.chartMode = chartMode;
     scene.zoom = zoom;
     run_ = scenes::RunScene(testing::DataFolder(), scene);
-    if (chartMode == 1) {
+    if (chartMode == kAllSkyView) {
       scenes::SceneSpec detail = scene;
-      detail.chartMode = -1;
+      detail.chartMode = kDetailView;
       scenes::ShowScene(*run_.state, detail);  // selects the Perseids
       scenes::ShowScene(*run_.state, scene);
     }

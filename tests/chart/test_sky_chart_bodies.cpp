@@ -7,10 +7,10 @@
 #include <string>
 
 #include "astro/transforms.h"
-#include "chart/chart_layers.h"
+#include "chart/bodies_layer.h"
 #include "chart/chart_page.h"
-#include "chart/chart_scenes.h"
 #include "chart/projection.h"
+#include "program/chart_scenes.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -25,7 +25,7 @@ constexpr float kCentreRa = 1.0f;
 // far outside it.
 std::unique_ptr<ProgramState> EmptyDetailChart() {
   auto s = std::make_unique<ProgramState>();
-  s->chartMode = -1;
+  s->chartMode = kDetailView;
   s->zoomStep = 6;
   ChartView& v = s->chartView;
   v.scale = kZoom6Scale;
@@ -259,13 +259,13 @@ int ColourMatches(const ProgramState& s, float x, float y, float r, int colour) 
 TEST(Radiants, CirclesAtTheRadiantsGrowWithTheZoom) {
   scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2007, 8, 12);
   ProgramState& s = *run.state;
-  for (int chartMode : {1, -1}) {
-    for (int zoom = 1; zoom <= (chartMode == 1 ? 1 : 6); ++zoom) {
+  for (int chartMode : {kAllSkyView, kDetailView}) {
+    for (int zoom = 1; zoom <= (chartMode == kAllSkyView ? 1 : 6); ++zoom) {
       scenes::SceneSpec scene;
       scene.chartMode = chartMode;
       scene.zoom = zoom;
       scenes::ShowScene(s, scene);
-      const float radius = (chartMode == 1 ? 127.0f : 192.0f * zoom) / 22;
+      const float radius = (chartMode == kAllSkyView ? 127.0f : 192.0f * zoom) / 22;
       int shown = 0;
       for (int e = 1; e <= static_cast<int>(s.activeShowers.activeCount); ++e) {
         s.chartView.visible = true;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "chart/chart_page.h"
-#include "chart/chart_scenes.h"
 #include "chart/sky_chart.h"
+#include "program/chart_scenes.h"
 #include "shared_program_test.h"
 #include "test_paths.h"
 
@@ -29,7 +29,7 @@ TEST_F(ChartFrame, EquipmentLevelChoosesTheLayers) {
                 {3, true, false, false, true},
                 {4, false, false, false, false},
                 {5, false, false, true, true}};  // 5 wraps to 1
-  for (int chartMode : {1, -1}) {
+  for (int chartMode : {kAllSkyView, kDetailView}) {
     for (const auto& l : levels) {
       scenes::SceneSpec scene;
       scene.chartMode = chartMode;
@@ -50,7 +50,7 @@ TEST_F(ChartFrame, EquipmentLevelChoosesTheLayers) {
 // With the LM areas on, the detail chart shows the boundaries whatever the level.
 TEST_F(ChartFrame, LmAreasBringTheBoundariesOnTheDetailChart) {
   scenes::SceneSpec scene;
-  scene.chartMode = -1;
+  scene.chartMode = kDetailView;
   scene.equipment = 4;
   scenes::ShowScene(State(), scene);
   EXPECT_EQ(CountInChart(State(), 3), 0);
@@ -66,7 +66,7 @@ TEST_F(ChartFrame, ZoomIsClampedAndSetsTheScale) {
   } cases[] = {{0, 1}, {1, 1}, {3, 3}, {6, 6}, {7, 6}, {-2, 1}};
   for (const auto& c : cases) {
     scenes::SceneSpec scene;
-    scene.chartMode = -1;
+    scene.chartMode = kDetailView;
     scene.zoom = c.requested;
     scenes::ShowScene(State(), scene);
     EXPECT_EQ(State().zoomStep, c.drawn) << c.requested;
@@ -94,7 +94,7 @@ TEST_F(ChartFrame, CardinalPoints) {
   EXPECT_GT(GlyphInk(State(), -114, -32), 4);  // E
   EXPECT_GT(GlyphInk(State(), 300, -32), 4);   // W
   scenes::SceneSpec detail;
-  detail.chartMode = -1;
+  detail.chartMode = kDetailView;
   scenes::ShowScene(State(), detail);
   EXPECT_GT(GlyphInk(State(), 93, 178), 4);
   // The detail chart clears the box of the "S".
@@ -105,7 +105,7 @@ TEST_F(ChartFrame, CardinalPoints) {
 
 TEST_F(ChartFrame, ZoomButtonsOnTheDetailChartWithoutLmAreas) {
   scenes::SceneSpec detail;
-  detail.chartMode = -1;
+  detail.chartMode = kDetailView;
   scenes::ShowScene(State(), detail);
   // "+": outline colour 7, horizontal and vertical bars colour 4; "-": the horizontal bar only.
   EXPECT_EQ(PixelAt(State(), -117, 160), 7);
@@ -153,7 +153,7 @@ int HeadingInk(const ProgramState& s) {
 TEST_F(ChartFrame, LmStripAndTheTableOfTheChosenArea) {
   for (int area : {14, 1, 30}) {
     scenes::SceneSpec scene;
-    scene.chartMode = -1;
+    scene.chartMode = kDetailView;
     scene.lmArea = area;
     scenes::ShowScene(State(), scene);
     EXPECT_EQ(State().selectedLmArea, 0) << "the chosen area is cleared once drawn";

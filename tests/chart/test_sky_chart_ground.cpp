@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "chart/chart_page.h"
-#include "chart/chart_scenes.h"
 #include "chart/sky_chart.h"
+#include "program/chart_scenes.h"
 #include "shared_program_test.h"
 #include "test_paths.h"
 
@@ -44,13 +44,13 @@ GroundErrors CheckDetailGround(const ProgramState& s) {
 
 TEST_F(Ground, DetailChartShowsTheGroundExactlyBelowTheHorizon) {
   ProgramState& s = State();
-  s.chartMode = -1;
+  s.chartMode = kDetailView;
   s.chartOptions.equipmentLevel = 1;
   for (int zoom = 1; zoom <= 6; ++zoom) {
     for (float azimuth = 0; azimuth < 360; azimuth += 60) {
       for (float altitude : {-6.0f, -1.0f, 0.5f, 3.0f, 15.0f}) {
         scenes::SceneSpec scene;
-        scene.chartMode = -1;
+        scene.chartMode = kDetailView;
         scene.centre = scenes::CentreOn::kHorizon;
         scene.azimuthDeg = azimuth;
         scene.altitudeDeg = altitude;
@@ -71,7 +71,7 @@ TEST_F(Ground, DetailChartShowsTheGroundExactlyBelowTheHorizon) {
 TEST_F(Ground, ChartCentredBelowTheHorizonIsAllGround) {
   ProgramState& s = State();
   scenes::SceneSpec scene;
-  scene.chartMode = -1;
+  scene.chartMode = kDetailView;
   scene.centre = scenes::CentreOn::kHorizon;
   scene.altitudeDeg = -70;
   for (int zoom = 1; zoom <= 6; ++zoom) {

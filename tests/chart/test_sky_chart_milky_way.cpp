@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chart/chart_page.h"
-#include "chart/chart_scenes.h"
+#include "program/chart_scenes.h"
 #include "shared_program_test.h"
 #include "test_paths.h"
 
@@ -29,7 +29,8 @@ struct BandCount {
 BandCount CountMilkyWay(const ProgramState& s) {
   BandCount count;
   ForEachChartPixel(s, [&](int x, int y, int c) {
-    if (s.chartMode == 1 && std::hypot(x - kCentreX, y - kCentreY) > kHorizonRadius) return;
+    if (s.chartMode == kAllSkyView && std::hypot(x - kCentreX, y - kCentreY) > kHorizonRadius)
+      return;
     if (c != 10) ++count.sky;
     if (c != 5) return;
     const Sky sky = SkyAt(s, static_cast<float>(x), static_cast<float>(y));
@@ -73,7 +74,7 @@ TEST_F(MilkyWay, DetailChartNeverLeaksAtAnyZoom) {
   for (const auto& c : centres) {
     for (int zoom = 1; zoom <= 6; ++zoom) {
       scenes::SceneSpec scene;
-      scene.chartMode = -1;
+      scene.chartMode = kDetailView;
       scene.centre = scenes::CentreOn::kSky;
       scene.raDeg = c.ra;
       scene.decDeg = c.dec;
@@ -91,7 +92,7 @@ TEST_F(MilkyWay, NoneAroundTheGalacticPoles) {
   for (float decPole : {27.1f, -27.1f}) {
     for (int zoom = 1; zoom <= 6; ++zoom) {
       scenes::SceneSpec scene;
-      scene.chartMode = -1;
+      scene.chartMode = kDetailView;
       scene.centre = scenes::CentreOn::kSky;
       scene.raDeg = decPole > 0 ? 192.9f : 12.9f;
       scene.decDeg = decPole;
@@ -107,7 +108,7 @@ TEST_F(MilkyWay, FillsTheBandOnTheDetailChart) {
   ProgramState& s = State();
   for (int zoom = 1; zoom <= 6; ++zoom) {
     scenes::SceneSpec scene;
-    scene.chartMode = -1;
+    scene.chartMode = kDetailView;
     scene.centre = scenes::CentreOn::kSky;
     scene.raDeg = 300;  // Cygnus, high in the sky at 21:00
     scene.decDeg = 35;

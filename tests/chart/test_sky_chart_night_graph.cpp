@@ -9,10 +9,10 @@
 
 #include "astro/clock.h"
 #include "chart/chart_page.h"
-#include "chart/chart_scenes.h"
 #include "chart/sky_chart.h"
+#include "program/chart_scenes.h"
 #include "test_paths.h"
-#include "ui/side_panel.h"
+#include "ui/recompute_pass.h"
 
 namespace skyrond {
 namespace {

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "chart/chart_layers.h"
 #include "chart/chart_page.h"
-#include "chart/chart_scenes.h"
 #include "chart/projection.h"
 #include "chart/sky_chart.h"
+#include "chart/star_layer.h"
 #include "core/data_error.h"
 #include "data/star_files.h"
+#include "program/chart_scenes.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -138,7 +138,7 @@ TEST(StarPlaces, DetailChartCentredOnAStarShowsItInTheMiddle) {
   for (const NamedStar& star : kBrightStars) {
     for (int zoom : {1, 3, 6}) {
       scenes::SceneSpec scene;
-      scene.chartMode = -1;
+      scene.chartMode = kDetailView;
       scene.centre = scenes::CentreOn::kSky;
       scene.raDeg = static_cast<float>(star.raDeg);
       scene.decDeg = static_cast<float>(star.decDeg);
@@ -188,7 +188,7 @@ TEST(StarList, KeepsEveryStarAboveTheHorizonOfTheAllSkyView) {
 TEST(StarList, KeepsEveryStarOfTheDetailChart) {
   for (int zoom : {1, 3, 6}) {
     scenes::SceneSpec scene;
-    scene.chartMode = -1;
+    scene.chartMode = kDetailView;
     scene.centre = scenes::CentreOn::kSky;
     scene.raDeg = 280;  // the Milky Way in Aquila and Scutum, rich in faint stars
     scene.decDeg = 0;
@@ -250,7 +250,7 @@ TEST_F(StarFileReads, NoneForAnOptionChange) {
        [](ProgramState& s) { s.chartOptions.graphicInfoOpen = -s.chartOptions.graphicInfoOpen; }},
       {"redraw", [](ProgramState&) {}},
   };
-  for (int chartMode : {1, -1}) {
+  for (int chartMode : {kAllSkyView, kDetailView}) {
     scenes::SceneRun run = DrawnWithoutCatalogue(chartMode);
     ProgramState& s = *run.state;
     const std::size_t stars = s.starList.entries.size();
@@ -268,11 +268,11 @@ TEST_F(StarFileReads, ANewViewReadsTheCatalogue) {
     int chartMode;
     void (*change)(ProgramState&);
   } changes[] = {
-      {"zoom", -1, [](ProgramState& s) { s.zoomStep += 1; }},
-      {"centre", -1, [](ProgramState& s) { s.chartView.centreDec += 0.1f; }},
-      {"view", -1, [](ProgramState& s) { s.chartMode = 1; }},
-      {"view", 1, [](ProgramState& s) { s.chartMode = -1; }},
-      {"time", 1, [](ProgramState& s) { s.clock.minute += 10; }},
+      {"zoom", kDetailView, [](ProgramState& s) { s.zoomStep += 1; }},
+      {"centre", kDetailView, [](ProgramState& s) { s.chartView.centreDec += 0.1f; }},
+      {"view", kDetailView, [](ProgramState& s) { s.chartMode = kAllSkyView; }},
+      {"view", kAllSkyView, [](ProgramState& s) { s.chartMode = kDetailView; }},
+      {"time", kAllSkyView, [](ProgramState& s) { s.clock.minute += 10; }},
   };
   for (const auto& c : changes) {
     scenes::SceneRun run = DrawnWithoutCatalogue(c.chartMode);

@@ -11,7 +11,7 @@
 #include "platform/script_input.h"
 #include "test_paths.h"
 #include "ui/locality_editor.h"
-#include "ui/side_panel.h"
+#include "ui/panel_frame.h"
 #include "ui/text_field.h"
 #include "ui_session.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/main_loop.h"
 #include "fake_input.h"
 #include "page_text.h"
-#include "ui/input_dispatch.h"
+#include "program/main_loop.h"
+#include "ui/click_dispatch.h"
 #include "ui_session.h"
 
 namespace skyrond {
@@ -36,9 +36,9 @@ TEST(ToolbarClick, FirstAndSecondIconSwitchTheView) {
   auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
   ProgramState& s = session.s();
   session.Run(Click(-39, 220));
-  EXPECT_EQ(s.chartMode, -1);
+  EXPECT_EQ(s.chartMode, kDetailView);
   session.Run(Click(-64, 220));
-  EXPECT_EQ(s.chartMode, 1);
+  EXPECT_EQ(s.chartMode, kAllSkyView);
 }
 
 TEST(ToolbarClick, IconSixSwitchesTheCatalogueYear) {
@@ -94,7 +94,7 @@ TEST(ChartClick, CentresTheDetailChartOnTheClickedSky) {
   ProgramState& s = session.s();
   s.zoomStep = 5;
   session.Run(Click(150, 40));
-  EXPECT_EQ(s.chartMode, -1);
+  EXPECT_EQ(s.chartMode, kDetailView);
   EXPECT_EQ(s.zoomStep, 2) << "coming from the all-sky view";
   EXPECT_FLOAT_EQ(s.chartView.centreRa, s.pointedRA);
   EXPECT_FLOAT_EQ(s.chartView.centreDec, s.pointedDec);
@@ -109,7 +109,7 @@ TEST(ChartClick, CentresTheDetailChartOnTheClickedSky) {
 TEST(ZoomClick, PlusAndMinusChangeTheZoomStep) {
   auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
   ProgramState& s = session.s();
-  s.chartMode = -1;
+  s.chartMode = kDetailView;
   s.zoomStep = 3;
   session.Run(Click(-110, 165));
   EXPECT_EQ(s.zoomStep, 4);
@@ -125,7 +125,7 @@ TEST(Buttons, BothButtonsTogetherDoNothingAndDoNotPause) {
   input.Add("", testing::MouseAt(-309, 230, 3));  // the step-up button
   s.input = &input;
   MainLoop(s);
-  EXPECT_EQ(s.chartMode, 1);
+  EXPECT_EQ(s.chartMode, kAllSkyView);
   EXPECT_EQ(s.clock.day, 12);
   EXPECT_EQ(input.pauses, 0);
 }
@@ -138,7 +138,7 @@ TEST(Buttons, LeftClickPausesAfterReadingTheMouse) {
   s.input = &input;
   MainLoop(s);
   EXPECT_EQ(input.pauses, 1);
-  EXPECT_EQ(s.chartMode, -1);
+  EXPECT_EQ(s.chartMode, kDetailView);
 }
 
 }  // namespace

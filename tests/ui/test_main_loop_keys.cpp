@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "page_text.h"
-#include "ui/input_dispatch.h"
-#include "ui/side_panel.h"
 #include "ui_session.h"
 
 namespace skyrond {

@@ -22,7 +22,7 @@ TEST(PointerReadout, DueNorthIsAzimuth0OnTheAllSkyViewAnd180OnTheDetailChart) {
 
   // Centre the detail chart on that point and point at the chart centre.
   session.Run("click 95 171\nmove 95 -28\n");
-  ASSERT_EQ(s.chartMode, -1);
+  ASSERT_EQ(s.chartMode, kDetailView);
   EXPECT_EQ(TextOnRow(s.screen, 4, 33, 4), " 180");
   EXPECT_EQ(TextOnRow(s.screen, 4, 40, 3), "  0");
   EXPECT_EQ(TextOnRow(s.screen, 4, 58, 6), ra);
@@ -37,7 +37,7 @@ TEST(PointerReadout, KeepsItsTextsBelowTheHorizonAndOutsideTheDetailChart) {
   session.Run("move 300 160\n");  // a corner of the all-sky view, below the horizon
   EXPECT_EQ(TextOnRow(s.screen, 4, 33, 41), before);
 
-  s.chartMode = -1;
+  s.chartMode = kDetailView;
   session.Run("move -200 0\n");  // the side panel: no read-out on the detail chart
   EXPECT_EQ(TextOnRow(s.screen, 4, 33, 41), before);
 }

@@ -1,8 +1,8 @@
 // The number texts of the side panel: packed angles, clock times and the west-longitude rule.
 #include <gtest/gtest.h>
 
+#include "ui/panel_frame.h"
 #include "ui/panel_text.h"
-#include "ui/side_panel.h"
 
 namespace skyrond {
 namespace {

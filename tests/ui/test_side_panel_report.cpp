@@ -14,7 +14,7 @@
 #include "page_text.h"
 #include "test_paths.h"
 #include "ui/locality_editor.h"
-#include "ui/side_panel.h"
+#include "ui/panel_frame.h"
 #include "ui_session.h"
 
 namespace skyrond {

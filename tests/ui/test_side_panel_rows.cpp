@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "page_text.h"
-#include "showers/active_list_panel.h"
+#include "ui/active_list_panel.h"
 #include "ui_session.h"
 
 namespace skyrond {
@@ -94,7 +94,7 @@ TEST(ActiveShowerRows, ClickSelectsTheShowerAndCentresOnItsRadiant) {
   session.Run("click -250 -72\n");  // the third row: Perseids
   EXPECT_EQ(s.selectedShower, 3);
   EXPECT_EQ(s.listLine, 3);
-  EXPECT_EQ(s.chartMode, -1);
+  EXPECT_EQ(s.chartMode, kDetailView);
   EXPECT_EQ(s.zoomStep, 2);
   EXPECT_EQ(s.chartDirty, 0) << "the pass has drawn the chart";
   EXPECT_FLOAT_EQ(s.chartView.centreRa, s.radiants.ra[3]);
@@ -109,7 +109,7 @@ TEST(ActiveShowerRows, ClickBelowTheLastShowerChangesNothing) {
   session.Run("click -250 -104\nclick -250 -20\n");  // row 5 (empty) and above the first row
   EXPECT_EQ(s.selectedShower, 1);
   EXPECT_EQ(s.listLine, 1);
-  EXPECT_EQ(s.chartMode, 1);
+  EXPECT_EQ(s.chartMode, kAllSkyView);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/main_loop.h"
-#include "core/startup.h"
+#include "program/main_loop.h"
+#include "program/startup.h"
 #include "test_paths.h"
 
 namespace skyrond::testing {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_scenes.h"
 #include "core/png_writer.h"
+#include "program/chart_scenes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "chart/chart_scenes.h"
+#include "program/chart_scenes.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,9 +8,10 @@
 #include "astro/transforms.h"
 #include "chart/radiant_arrow.h"
 #include "chart/sky_chart.h"
-#include "core/startup.h"
-#include "ui/input_dispatch.h"
-#include "ui/side_panel.h"
+#include "program/startup.h"
+#include "ui/click_dispatch.h"
+#include "ui/mouse_input.h"
+#include "ui/panel_frame.h"
 
 namespace skyrond::scenes {
 namespace {
@@ -81,7 +82,7 @@ void RightClickAt(ProgramState& s, float x, float y) {
 SceneSpec Detail(std::string name, CentreOn centre, int zoom) {
   SceneSpec scene;
   scene.name = std::move(name);
-  scene.chartMode = -1;
+  scene.chartMode = kDetailView;
   scene.centre = centre;
   scene.zoom = zoom;
   return scene;
@@ -190,7 +191,7 @@ void ShowScene(ProgramState& s, const SceneSpec& scene) {
   s.chartOptions.equipmentLevel = scene.equipment;
   s.chartOptions.graphicInfoOpen = scene.nightGraph ? 1 : -1;
   s.chartOptions.lmAreasOn = scene.lmArea > 0 ? 1 : -1;
-  if (scene.chartMode == -1) CentreChart(s, scene);
+  if (scene.chartMode == kDetailView) CentreChart(s, scene);
   if (scene.lmArea > 0) {
     ClickLmStrip(s, scene.lmArea);
   } else {

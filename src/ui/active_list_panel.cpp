@@ -1,4 +1,4 @@
-#include "showers/active_list_panel.h"
+#include "ui/active_list_panel.h"
 
 #include <algorithm>
 
@@ -10,14 +10,12 @@
 namespace skyrond {
 namespace {
 
-constexpr int kLastMainSlot = 40;
-
 bool StartsSymbolCode(char c) {
   return c == '0' || c == '1' || c == '2';
 }
 
 int RowColour(const ProgramState& s, int entry, int slot) {
-  if (slot > kLastMainSlot) return 2;
+  if (slot > kMainShowerSlots) return 2;
   return static_cast<float>(entry) == s.selectedShower ? 4 : 1;
 }
 

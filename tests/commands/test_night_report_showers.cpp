@@ -8,11 +8,11 @@
 #include <string>
 
 #include "astro/angles.h"
-#include "core/startup.h"
+#include "commands/report_command.h"
 #include "platform/script_input.h"
+#include "program/startup.h"
 #include "showers/shower_names.h"
 #include "test_paths.h"
-#include "ui/night_report.h"
 
 namespace skyrond {
 namespace {

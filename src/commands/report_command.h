@@ -4,10 +4,8 @@
 //   skyrond report [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR] [--json]
 //
 // Defaults: today, 21:00 local clock time, the current site of "miesta.dat" (N = 0..4), the data
-// folder the program itself would use. Reads only "miesta.dat" and "planet.dat". The report is
-// built from sections (site, clock, sun, moon, planets), each giving its JSON value and its
-// text lines, so further sections can be appended. JSON: angles in degrees, times of day as
-// local "HH:MM" strings (null for no event), sidereal time in hours.
+// folder the program itself would use. Reads only "miesta.dat", "planet.dat" and the shower
+// catalogue. The sections of the report are in commands/report_sections.h.
 #pragma once
 
 #include <ostream>

@@ -1,13 +1,17 @@
+#include "ui/click_dispatch.h"
+
 #include <cmath>
 
 #include "astro/angles.h"
 #include "chart/radiant_arrow.h"
 #include "chart/sky_chart.h"
-#include "showers/active_list_panel.h"
 #include "showers/catalogue.h"
-#include "ui/input_dispatch.h"
+#include "ui/active_list_panel.h"
+#include "ui/key_dispatch.h"
+#include "ui/mouse_input.h"
 #include "ui/palette.h"
-#include "ui/side_panel.h"
+#include "ui/recompute_pass.h"
+#include "ui/refresh_panel.h"
 
 namespace skyrond {
 namespace {
@@ -27,7 +31,7 @@ void CloseDaytimeList(ProgramState& s) {
 // The strip of the 30 limiting-magnitude area numbers above the detail chart: centres the chart
 // on the chosen area (the mean of its first three corners; area 6 on RA 0, Dec +23).
 bool LmStripClick(ProgramState& s, float x, float y) {
-  if (s.chartOptions.lmAreasOn != 1 || s.chartMode != -1) return false;
+  if (s.chartOptions.lmAreasOn != 1 || s.chartMode != kDetailView) return false;
   if (!Within(y, 160, 170) || !Within(x, -126, 306)) return false;
   const int k = static_cast<int>(std::floor((126 + x) / 14));
   s.selectedLmArea = k;
@@ -64,11 +68,11 @@ void RunToolbarIcon(ProgramState& s, int icon) {
   ChartOptions& o = s.chartOptions;
   switch (icon) {
     case 1:
-      s.chartMode = 1;
+      s.chartMode = kAllSkyView;
       RedrawChartWithoutList(s);
       break;
     case 2:
-      s.chartMode = -1;
+      s.chartMode = kDetailView;
       RedrawChartWithoutList(s);
       break;
     case 3:
@@ -145,7 +149,7 @@ void ShowerRowClick(ProgramState& s, float y) {
     s.chartView.centreRa = s.radiants.ra[line];
     s.chartView.centreDec = s.radiants.dec[line];
   }
-  s.chartMode = -1;
+  s.chartMode = kDetailView;
   s.chartDirty = 1;
   s.showerListOpen = -1;
   s.zoomStep = 2;
@@ -154,7 +158,7 @@ void ShowerRowClick(ProgramState& s, float y) {
 
 // "+" zooms in, "-" zooms out; the "ZOOM" caption between them belongs to the chart area.
 bool ZoomClick(ProgramState& s, float x, float y) {
-  if (s.chartMode != -1 || !Within(x, -117, -60) || !Within(y, 160, 172)) return false;
+  if (s.chartMode != kDetailView || !Within(x, -117, -60) || !Within(y, 160, 172)) return false;
   if (x < -100) {
     s.zoomStep += 1;
   } else if (x > -84) {
@@ -173,8 +177,8 @@ void ChartAreaClick(ProgramState& s, float x, float y) {
   UpdatePointedSky(s);
   s.chartView.centreRa = s.pointedRA;
   s.chartView.centreDec = s.pointedDec;
-  if (s.chartMode == 1) s.zoomStep = 2;
-  s.chartMode = -1;
+  if (s.chartMode == kAllSkyView) s.zoomStep = 2;
+  s.chartMode = kDetailView;
   s.chartDirty = 1;
   RecomputeAndRedraw(s);
 }

@@ -1,3 +1,5 @@
+#include "ui/mouse_input.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,6 @@
 #include "core/input.h"
 #include "core/number_text.h"
 #include "core/pointer.h"
-#include "ui/input_dispatch.h"
 #include "ui/panel_text.h"
 
 namespace skyrond {
@@ -62,7 +63,7 @@ void WriteEquatorial(ProgramState& s) {
 // read-out.
 bool SetPointedFrom(ProgramState& s, const ChartSky& sky) {
   const float pi = static_cast<float>(s.pi);
-  if (s.chartMode == 1) {
+  if (s.chartMode == kAllSkyView) {
     // The inverse gives the azimuth from the north point; the transform counts it from the south.
     const Equatorial e = HorizontalToEquatorial(s, sky.lat, sky.lon + pi);
     SetPointed(s, e.ra, e.dec);
@@ -83,7 +84,7 @@ void WriteReadout(ProgramState& s) {
   if (s.showerListOpen != -1) return;
   s.screen.SetTextColour(1);
   const ChartSky sky = ChartPointToSky(s, s.mouseX, s.mouseY);
-  if (s.chartMode == 1) {
+  if (s.chartMode == kAllSkyView) {
     SetPointedFrom(s, sky);
     if (sky.lat >= 0) {
       WriteHorizontal(s, sky.lon, sky.lat);

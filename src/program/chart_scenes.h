@@ -28,8 +28,8 @@ struct SceneSpec {
   std::string name;  // also the picture's file name
   int year = 2007, month = 8, day = 12;
   float hour = 21;
-  int site = 0;       // 0 Calar Alto (37 N) .. 2 Sutherland (32 S) .. 4 Siding Spring (31 S)
-  int chartMode = 1;  // 1 all-sky view, -1 detail chart
+  int site = 0;  // 0 Calar Alto (37 N) .. 2 Sutherland (32 S) .. 4 Siding Spring (31 S)
+  int chartMode = kAllSkyView;  // or kDetailView
   CentreOn centre = CentreOn::kRadiant;
   std::string radiantCode = "PER";
   float raDeg = 0, decDeg = 0;

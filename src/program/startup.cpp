@@ -1,14 +1,14 @@
-#include "core/startup.h"
+#include "program/startup.h"
 
 #include "astro/clock.h"
 #include "astro/planet_file.h"
 #include "core/input.h"
 #include "core/pointer.h"
-#include "core/toolbar.h"
 #include "data/reference_files.h"
 #include "showers/catalogue.h"
 #include "ui/palette.h"
-#include "ui/side_panel.h"
+#include "ui/panel_frame.h"
+#include "ui/toolbar.h"
 
 namespace skyrond {
 namespace {
@@ -21,7 +21,7 @@ void OverwriteBoundaryEntry760(ProgramState& s) {
 
 void UseCurrentSite(ProgramState& s) {
   int index = static_cast<int>(s.siteList.currentSite);
-  if (index < 0 || index > 4) index = 0;
+  if (index < 0 || index >= kSiteCount) index = 0;
   s.site = s.siteList.sites[index];
   DeriveSiteConstants(s);
 }

@@ -1,36 +1,28 @@
-#include "app/run_program.h"
+#include "program/run_program.h"
 
+#include <exception>
 #include <iostream>
 #include <memory>
 
-#include "core/data_error.h"
 #include "core/data_folder.h"
 #include "core/png_writer.h"
 #include "core/program_state.h"
-#include "core/startup.h"
 #include "platform/script_input.h"
 #include "platform/sdl_window.h"
+#include "program/main_loop.h"
 
 namespace skyrond {
 
 namespace {
 
-StartOptions StartOptionsOf(const AppOptions& options, const char* argv0) {
-  StartOptions start;
-  start.dataFolder =
-      options.dataFolder.empty() ? FindDataFolder(argv0) : WithTrailingSlash(options.dataFolder);
-  start.date = options.date;
-  return start;
-}
-
-// Start-up and the main loop. A data error ends them with its report on standard error and, when
-// a window is open, on screen.
+// Start-up and the main loop. An error ends them with its report on standard error and, when a
+// window is open, on screen.
 int RunSession(ProgramState& s, const StartOptions& start, SdlWindow* window) {
   int code = 0;
   try {
     StartProgram(s, start);
     MainLoop(s);
-  } catch (const DataError& error) {
+  } catch (const std::exception& error) {
     std::cerr << "skyrond: " << error.what() << "\n";
     if (window != nullptr) window->ShowError(s.screen, error.what());
     code = 1;
@@ -47,11 +39,11 @@ int RunInWindow(ProgramState& s, const StartOptions& start) {
   return code;
 }
 
-int RunHeadless(ProgramState& s, const StartOptions& start, const AppOptions& options) {
+int RunHeadless(ProgramState& s, const RunOptions& options) {
   ScriptInput input =
       options.scriptFile.empty() ? ScriptInput("") : ScriptInput::FromFile(options.scriptFile);
   s.input = &input;
-  int code = RunSession(s, start, nullptr);
+  int code = RunSession(s, options.start, nullptr);
   s.input = nullptr;
   if (!options.screenshotFile.empty()) WritePagePng(s.screen, options.screenshotFile);
   return code;
@@ -59,11 +51,12 @@ int RunHeadless(ProgramState& s, const StartOptions& start, const AppOptions& op
 
 }  // namespace
 
-int RunProgram(const AppOptions& options, const char* argv0) {
-  StartOptions start = StartOptionsOf(options, argv0);
+int RunProgram(const RunOptions& options, const char* argv0) {
+  RunOptions run = options;
+  if (run.start.dataFolder.empty()) run.start.dataFolder = FindDataFolder(argv0);
   // The state holds every table of the program: too large for the stack.
   auto state = std::make_unique<ProgramState>();
-  return options.headless ? RunHeadless(*state, start, options) : RunInWindow(*state, start);
+  return run.headless ? RunHeadless(*state, run) : RunInWindow(*state, run.start);
 }
 
 }  // namespace skyrond

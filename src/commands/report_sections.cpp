@@ -1,152 +1,18 @@
-#include "ui/night_report.h"
+#include "commands/report_sections.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include "astro/angles.h"
-#include "astro/astronomy_pass.h"
 #include "astro/clock.h"
-#include "astro/planet_file.h"
-#include "astro/planets.h"
-#include "astro/rise_set.h"
-#include "astro/sun_moon.h"
 #include "astro/transforms.h"
-#include "core/data_error.h"
-#include "core/data_folder.h"
-#include "core/program_state.h"
-#include "data/site_list_file.h"
-#include "showers/activity.h"
-#include "showers/catalogue.h"
-#include "showers/radiants.h"
 #include "showers/shower_names.h"
 #include "ui/panel_text.h"
 
 namespace skyrond {
 namespace {
-
-constexpr int kUsageExit = 2;
-constexpr int kDataExit = 1;
-
-constexpr const char* kUsage =
-    "usage: skyrond report [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR] [--json]\n";
-
-class ReportUsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-struct ReportOptions {
-  std::optional<std::array<int, 3>> date;  // year, month, day
-  std::array<int, 2> time = {21, 0};       // hour, minute
-  std::optional<int> site;
-  std::string dataFolder;
-  bool json = false;
-  bool help = false;
-};
-
-// ---- Arguments ----
-
-// A run of exactly `width` digits at text[from], or -1.
-int Digits(const std::string& text, std::size_t from, std::size_t width) {
-  int value = 0;
-  for (std::size_t i = from; i < from + width; ++i) {
-    if (i >= text.size() || text[i] < '0' || text[i] > '9') return -1;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-std::array<int, 3> ParseReportDate(const std::string& text) {
-  const int y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || y < 1 || m < 1 || m > 12 || d < 1 ||
-      d > DaysInMonth(y, m)) {
-    throw ReportUsageError("--date wants a calendar date YYYY-MM-DD, not '" + text + "'");
-  }
-  return {y, m, d};
-}
-
-std::array<int, 2> ParseReportTime(const std::string& text) {
-  const int h = Digits(text, 0, 2), m = Digits(text, 3, 2);
-  if (text.size() != 5 || text[2] != ':' || h < 0 || h > 23 || m < 0 || m > 59) {
-    throw ReportUsageError("--time wants HH:MM from 00:00 to 23:59, not '" + text + "'");
-  }
-  return {h, m};
-}
-
-int ParseReportSite(const std::string& text) {
-  if (text.size() != 1 || text[0] < '0' || text[0] > '4') {
-    throw ReportUsageError("--site wants a site number 0..4, not '" + text + "'");
-  }
-  return text[0] - '0';
-}
-
-ReportOptions ParseReportOptions(const std::vector<std::string>& args) {
-  ReportOptions o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--json") {
-      o.json = true;
-      continue;
-    }
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-      continue;
-    }
-    if (a != "--date" && a != "--time" && a != "--site" && a != "--data") {
-      throw ReportUsageError("unknown argument '" + a + "'");
-    }
-    if (i + 1 >= args.size()) throw ReportUsageError(a + " needs a value");
-    const std::string& value = args[++i];
-    if (a == "--date") o.date = ParseReportDate(value);
-    if (a == "--time") o.time = ParseReportTime(value);
-    if (a == "--site") o.site = ParseReportSite(value);
-    if (a == "--data") o.dataFolder = WithTrailingSlash(value);
-  }
-  return o;
-}
-
-// ---- The pass ----
-
-void PrepareState(ProgramState& s, const ReportOptions& o) {
-  // The running executable stands in for argv[0], so skd/ next to it is found as well.
-  s.dataFolder = o.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.dataFolder;
-  s.siteList = ReadSiteList(s.dataFolder + "miesta.dat");
-  const int site = o.site ? *o.site : static_cast<int>(s.siteList.currentSite);
-  s.siteList.currentSite = static_cast<float>(site);
-  s.site = s.siteList.sites[site];
-  DeriveSiteConstants(s);
-  LoadPlanetSeries(s);
-  FillNameTables(s);
-  InitClock(s);
-  if (o.date) {
-    s.clock.year = static_cast<float>((*o.date)[0]);
-    s.clock.month = static_cast<float>((*o.date)[1]);
-    s.clock.day = static_cast<float>((*o.date)[2]);
-  }
-  // The program loads the catalogue at start-up, with the clock at 21:00 of its first date; the
-  // stored dates carry that time of day, so the report loads it the same way.
-  LoadShowerCatalogue(s);
-  s.clock.hour = static_cast<float>(o.time[0]);
-  s.clock.minute = static_cast<float>(o.time[1]);
-}
-
-// The astronomy of the recompute pass, then the showers as the side panel lists them.
-void RunPass(ProgramState& s) {
-  ComputeAstronomyPass(s);
-  BuildActiveShowerList(s);
-  ComputeRadiants(s);
-}
 
 // ---- Values as texts ----
 
@@ -234,12 +100,6 @@ class JsonObject {
 };
 
 // ---- Sections ----
-
-struct ReportSection {
-  std::string key;   // JSON key of the section
-  std::string json;  // its JSON value
-  std::string text;  // its lines for people
-};
 
 constexpr const char* kPlanetNames[8] = {"Earth",   "Mercury", "Venus",  "Mars",
                                          "Jupiter", "Saturn",  "Uranus", "Neptune"};
@@ -392,6 +252,8 @@ ReportSection ShowersSection(const ProgramState& s) {
   return {"showers", json + "]", text};
 }
 
+}  // namespace
+
 std::vector<ReportSection> ReportSections(const ProgramState& s) {
   return {SiteSection(s),    ClockSection(s),     SunSection(s),    MoonSection(s),
           PlanetsSection(s), CatalogueSection(s), ShowersSection(s)};
@@ -407,36 +269,6 @@ void PrintReport(const std::vector<ReportSection>& sections, bool json, std::ost
     out << (i > 0 ? ",\n " : "") << JsonString(sections[i].key) << ": " << sections[i].json;
   }
   out << "}\n";
-}
-
-}  // namespace
-
-int RunNightReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ReportOptions options;
-  try {
-    options = ParseReportOptions(args);
-  } catch (const ReportUsageError& e) {
-    err << "skyrond report: " << e.what() << "\n" << kUsage;
-    return kUsageExit;
-  }
-  if (options.help) {
-    out << kUsage;
-    return 0;
-  }
-  auto s = std::make_unique<ProgramState>();
-  try {
-    PrepareState(*s, options);
-    RunPass(*s);
-  } catch (const DataError& e) {
-    err << "skyrond report: " << e.what() << "\n";
-    return kDataExit;
-  }
-  PrintReport(ReportSections(*s), options.json, out);
-  return 0;
-}
-
-int RunNightReport(const std::vector<std::string>& args) {
-  return RunNightReport(args, std::cout, std::cerr);
 }
 
 }  // namespace skyrond

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/data_error.h"
-#include "core/startup.h"
 #include "platform/script_input.h"
+#include "program/startup.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -98,7 +98,7 @@ TEST_F(StartupTest, PointerImageIsThreeNestedCornerMarks) {
 
 TEST_F(StartupTest, StartValuesAndClock) {
   const ProgramState& s = *state_;
-  EXPECT_EQ(s.chartMode, 1);
+  EXPECT_EQ(s.chartMode, kAllSkyView);
   EXPECT_EQ(s.zoomStep, 1);  // the all-sky view forces zoom 1 when it is drawn
   EXPECT_EQ(s.chartOptions.equipmentLevel, 1);
   EXPECT_EQ(s.chartOptions.showBoundaries, -1);  // set by equipment level 1 at the first redraw

@@ -1,8 +1,9 @@
+#include "ui/key_dispatch.h"
+
 #include "astro/clock.h"
 #include "chart/sky_chart.h"
 #include "core/input.h"
-#include "ui/input_dispatch.h"
-#include "ui/side_panel.h"
+#include "ui/recompute_pass.h"
 
 namespace skyrond {
 namespace {

@@ -1,20 +1,18 @@
 // Start-up and exit of the program: the constants and switches, the page, the pointer image, the
 // palette, the reference data, the clock, the site, the shower catalogue and the toolbar, then the
-// first screen. Start-up orchestrates every subsystem, so it is the one place in core that calls
-// upwards.
+// first screen.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "core/main_loop.h"
 #include "core/program_state.h"
 
 namespace skyrond {
 
 struct StartOptions {
-  std::string dataFolder;                   // with a trailing slash
+  std::string dataFolder;                  // with a trailing slash
   std::optional<std::array<int, 3>> date;  // year, month, day instead of today
 };
 

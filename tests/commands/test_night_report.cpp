@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/report_command.h"
 #include "test_paths.h"
-#include "ui/night_report.h"
 
 namespace skyrond {
 namespace {

@@ -1,7 +1,9 @@
-#include "core/main_loop.h"
+#include "program/main_loop.h"
 
 #include "core/input.h"
-#include "ui/input_dispatch.h"
+#include "ui/click_dispatch.h"
+#include "ui/key_dispatch.h"
+#include "ui/mouse_input.h"
 
 namespace skyrond {
 

@@ -1,0 +1,17 @@
+// The constellation layers of the sky chart and the limiting-magnitude areas.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// Constellation stick figures in colour 12.
+void DrawFigures(ProgramState& s);
+// IAU boundaries (equinox B1875, precessed when drawn), dashed in colour 3.
+void DrawBoundaries(ProgramState& s);
+// The three-letter abbreviations read from "const.txt", in colour 3.
+void DrawConstellationNames(ProgramState& s);
+// The 30 limiting-magnitude areas in colour 9 with their numbers in colour 4.
+void DrawLmAreas(ProgramState& s);
+
+}  // namespace skyrond

@@ -1,0 +1,34 @@
+// The one reader of every command line: the options of a command, and the values that several
+// commands share (the date, the time of day, the site number, the data folder).
+//
+// "--name VALUE" and "--name=VALUE" are the same; an option may be given once; a value may not be
+// empty; a flag takes no value. Every fault is a UsageError whose message names the option.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace skyrond {
+
+struct OptionSpec {
+  std::string name;  // with its dashes: "--date"
+  bool takesValue = true;
+};
+
+// The options found, name -> value ("" for a flag). Throws UsageError for an unknown argument, a
+// repeated option, a missing or empty value, and a value given to a flag.
+std::map<std::string, std::string> ReadArguments(const std::vector<std::string>& args,
+                                                 const std::vector<OptionSpec>& specs);
+
+// "YYYY-MM-DD" as year, month, day of a day of the Gregorian calendar (years 1..9999).
+std::array<int, 3> ParseDateArgument(const std::string& text);
+// "HH:MM" from 00:00 to 23:59 as hour, minute.
+std::array<int, 2> ParseTimeArgument(const std::string& text);
+// A site number of the locality list, 0..kSiteCount - 1.
+int ParseSiteArgument(const std::string& text);
+// A data folder, returned with a trailing slash; an existing path that is not a folder is refused.
+std::string ParseDataFolderArgument(const std::string& text);
+
+}  // namespace skyrond

@@ -1,0 +1,24 @@
+// The command line of the interactive program and its headless runs (no command word):
+//
+//   skyrond [--data DIR] [--date YYYY-MM-DD]
+//   skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR] [--date YYYY-MM-DD]
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "program/run_program.h"
+
+namespace skyrond {
+
+// The options of the arguments after the program name; help is set by --help or -h. Throws
+// UsageError.
+RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help);
+
+// The text of --help.
+std::string UsageText();
+
+// Parses the arguments and runs the program; returns the exit code (2 for a bad command line).
+int RunProgramCommand(const std::vector<std::string>& args, const char* argv0);
+
+}  // namespace skyrond

@@ -1,0 +1,26 @@
+// The night report's sections (site, clock, sun, moon, planets, catalogue, showers), each with its
+// JSON value and its text lines, so further sections can be appended. JSON: angles in degrees,
+// times of day as local "HH:MM" strings (null for no event), sidereal time in hours.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+struct ReportSection {
+  std::string key;   // JSON key of the section
+  std::string json;  // its JSON value
+  std::string text;  // its lines for people
+};
+
+// The sections of one recompute pass, in their order.
+std::vector<ReportSection> ReportSections(const ProgramState& s);
+
+// The text lines of every section, or one JSON object of them.
+void PrintReport(const std::vector<ReportSection>& sections, bool json, std::ostream& out);
+
+}  // namespace skyrond
