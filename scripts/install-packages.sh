@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   libsdl2-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  liberfa-dev libnova-dev
+  liberfa-dev libnova-dev nlohmann-json3-dev
   python3 python3-numpy python3-scipy python3-skyfield
   xvfb xdotool imagemagick
 )

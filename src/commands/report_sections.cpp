@@ -8,6 +8,7 @@
 #include "astro/angles.h"
 #include "astro/clock.h"
 #include "astro/transforms.h"
+#include "core/code_page.h"
 #include "showers/shower_names.h"
 #include "ui/panel_text.h"
 
@@ -63,40 +64,42 @@ std::string Trimmed(const std::string& text) {
 
 // ---- JSON ----
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      out += Printf("\\u%04.0f", static_cast<unsigned char>(c));
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
+// Rounded to `decimals` places, so that the JSON carries the digits the text shows; null when
+// not finite.
+nlohmann::ordered_json Rounded(double v, int decimals) {
+  if (!std::isfinite(v)) return nullptr;
+  const double scale = std::pow(10.0, decimals);
+  return std::nearbyint(v * scale) / scale;
 }
 
-// One JSON object, keys in the order given.
+// One JSON object, keys in the order given; texts converted to UTF-8.
 class JsonObject {
  public:
-  JsonObject& Number(const char* key, double v, const char* format) {
-    return Raw(key, std::isfinite(v) ? Printf(format, v) : "null");
-  }
-  JsonObject& Text(const char* key, const std::string& v) { return Raw(key, JsonString(v)); }
-  JsonObject& Event(const char* key, float t) {
-    const std::optional<std::string> text = EventText(t);
-    return Raw(key, text ? JsonString(*text) : "null");
-  }
-  JsonObject& Raw(const char* key, const std::string& json) {
-    body_ += (body_.empty() ? "" : ", ") + JsonString(key) + ": " + json;
+  JsonObject& Number(const char* key, double v, int decimals) {
+    value_[key] = Rounded(v, decimals);
     return *this;
   }
-  std::string Close() const { return "{" + body_ + "}"; }
+  JsonObject& Whole(const char* key, double v) {
+    value_[key] = std::isfinite(v) ? nlohmann::ordered_json(static_cast<long long>(v)) : nullptr;
+    return *this;
+  }
+  JsonObject& Text(const char* key, const std::string& v) {
+    value_[key] = CodePageToUtf8(v);
+    return *this;
+  }
+  JsonObject& Event(const char* key, float t) {
+    const std::optional<std::string> text = EventText(t);
+    value_[key] = text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+    return *this;
+  }
+  JsonObject& Null(const char* key) {
+    value_[key] = nullptr;
+    return *this;
+  }
+  const nlohmann::ordered_json& Value() const { return value_; }
 
  private:
-  std::string body_;
+  nlohmann::ordered_json value_ = nlohmann::ordered_json::object();
 };
 
 // ---- Sections ----
@@ -108,16 +111,16 @@ ReportSection SiteSection(const ProgramState& s) {
   const ObserverSite& site = s.site;
   const double lon = UnpackSexagesimal(site.longitude), lat = UnpackSexagesimal(site.latitude);
   JsonObject j;
-  j.Number("index", s.siteList.currentSite, "%.0f").Text("name", site.name);
-  j.Number("longitude_deg", lon, "%.6f").Number("latitude_deg", lat, "%.6f");
-  j.Number("elevation_m", site.elevation, "%.1f").Number("time_zone_h", site.timeZone, "%.2f");
+  j.Whole("index", s.siteList.currentSite).Text("name", site.name);
+  j.Number("longitude_deg", lon, 6).Number("latitude_deg", lat, 6);
+  j.Number("elevation_m", site.elevation, 1).Number("time_zone_h", site.timeZone, 2);
   j.Text("zone", Trimmed(site.zoneAbbreviation));
-  const std::string text = "Site      " + Printf("%.0f", s.siteList.currentSite) + " " + site.name +
-                           ": longitude " + Printf("%+.4f", lon) + ", latitude " +
-                           Printf("%+.4f", lat) + " deg, " + Printf("%.0f", site.elevation) +
-                           " m, zone " + Trimmed(site.zoneAbbreviation) + " (UT" +
-                           Printf("%+g", site.timeZone) + " h)\n";
-  return {"site", j.Close(), text};
+  const std::string text =
+      "Site      " + Printf("%.0f", s.siteList.currentSite) + " " + CodePageToUtf8(site.name) +
+      ": longitude " + Printf("%+.4f", lon) + ", latitude " + Printf("%+.4f", lat) + " deg, " +
+      Printf("%.0f", site.elevation) + " m, zone " + Trimmed(site.zoneAbbreviation) + " (UT" +
+      Printf("%+g", site.timeZone) + " h)\n";
+  return {"site", j.Value(), text};
 }
 
 ReportSection ClockSection(const ProgramState& s) {
@@ -127,13 +130,13 @@ ReportSection ClockSection(const ProgramState& s) {
   JsonObject j;
   j.Text("date", DateText(s.clock)).Text("time", ClockText(s.clock));
   j.Text("ut", UniversalTimeText(s)).Text("weekday", weekday);
-  j.Number("jd", a.jdUT, "%.6f").Number("mjd", a.mjd, "%.5f").Number("lst_h", lstHours, "%.6f");
+  j.Number("jd", a.jdUT, 6).Number("mjd", a.mjd, 5).Number("lst_h", lstHours, 6);
   const std::string text = "Clock     " + DateText(s.clock) + " " + ClockText(s.clock) + " " +
                            Trimmed(s.site.zoneAbbreviation) + " (" + weekday + "), " +
                            UniversalTimeText(s) + " UT\n          JD " + Printf("%.6f", a.jdUT) +
                            ", MJD " + Printf("%.5f", a.mjd) + ", local sidereal time " +
                            Printf("%.4f", lstHours) + " h\n";
-  return {"clock", j.Close(), text};
+  return {"clock", j.Value(), text};
 }
 
 std::string EventsLine(const char* title, const char* const names[4], const float* times) {
@@ -149,16 +152,16 @@ ReportSection SunSection(const ProgramState& s) {
   const RiseSetState& rs = s.riseSet;
   const std::array<float, 8>& e = rs.sunEvents;
   JsonObject j;
-  j.Number("ra_deg", RaDegrees(m.sunRA), "%.6f").Number("dec_deg", RadToDeg(m.sunDec), "%.6f");
-  j.Number("distance_au", m.sunDistance, "%.7f");
-  j.Number("solar_longitude_deg", m.solarLongitude, "%.3f");
-  j.Number("altitude_deg", m.sunAltitude, "%.4f").Text("sky_state", Trimmed(rs.skyStateText));
-  j.Number("noon_altitude_deg", rs.sunNoonAltitude, "%.4f");
+  j.Number("ra_deg", RaDegrees(m.sunRA), 6).Number("dec_deg", RadToDeg(m.sunDec), 6);
+  j.Number("distance_au", m.sunDistance, 7);
+  j.Number("solar_longitude_deg", m.solarLongitude, 3);
+  j.Number("altitude_deg", m.sunAltitude, 4).Text("sky_state", Trimmed(rs.skyStateText));
+  j.Number("noon_altitude_deg", rs.sunNoonAltitude, 4);
   j.Event("sunset", e[0]).Event("civil_end", e[1]).Event("nautical_end", e[2]);
   j.Event("astronomical_end", e[3]).Event("sunrise", e[4]).Event("civil_start", e[5]);
   j.Event("nautical_start", e[6]).Event("astronomical_start", e[7]);
-  j.Number("antihelion_ra_deg", RaDegrees(m.antRA), "%.4f");
-  j.Number("antihelion_dec_deg", RadToDeg(m.antDec), "%.4f");
+  j.Number("antihelion_ra_deg", RaDegrees(m.antRA), 4);
+  j.Number("antihelion_dec_deg", RadToDeg(m.antDec), 4);
   static const char* const kEvening[4] = {"sunset", "civil", "nautical", "astronomical"};
   static const char* const kMorning[4] = {"sunrise", "civil", "nautical", "astronomical"};
   const float morning[4] = {e[4], e[5], e[6], e[7]};
@@ -170,16 +173,16 @@ ReportSection SunSection(const ProgramState& s) {
       EventsLine("evening (ends):   ", kEvening, e.data()) +
       EventsLine("morning (starts): ", kMorning, morning) + "          noon altitude " +
       Printf("%.1f", rs.sunNoonAltitude) + " deg\n";
-  return {"sun", j.Close(), text};
+  return {"sun", j.Value(), text};
 }
 
 ReportSection MoonSection(const ProgramState& s) {
   const SunMoonState& m = s.sunMoon;
   const RiseSetState& rs = s.riseSet;
   JsonObject j;
-  j.Number("ra_deg", RaDegrees(m.moonRA), "%.6f").Number("dec_deg", RadToDeg(m.moonDec), "%.6f");
-  j.Number("altitude_deg", m.moonAltitude, "%.4f");
-  j.Number("elongation_deg", m.moonElongation, "%.4f").Number("age_days", m.moonAge, "%.4f");
+  j.Number("ra_deg", RaDegrees(m.moonRA), 6).Number("dec_deg", RadToDeg(m.moonDec), 6);
+  j.Number("altitude_deg", m.moonAltitude, 4);
+  j.Number("elongation_deg", m.moonElongation, 4).Number("age_days", m.moonAge, 4);
   j.Event("rise", rs.moonRiseShown).Event("set", rs.moonSetShown);
   j.Event("rise_yesterday", rs.moonRiseYesterday).Event("rise_today", rs.moonRiseToday);
   j.Event("rise_tomorrow", rs.moonRiseTomorrow).Event("set_yesterday", rs.moonSetYesterday);
@@ -193,63 +196,65 @@ ReportSection MoonSection(const ProgramState& s) {
       ", set " + t(rs.moonSetShown) + " (computed: rise " + t(rs.moonRiseYesterday) + " / " +
       t(rs.moonRiseToday) + " / " + t(rs.moonRiseTomorrow) + ", set " + t(rs.moonSetYesterday) +
       " / " + t(rs.moonSetToday) + " / " + t(rs.moonSetTomorrow) + " yesterday/today/tomorrow)\n";
-  return {"moon", j.Close(), text};
+  return {"moon", j.Value(), text};
 }
 
 ReportSection PlanetsSection(const ProgramState& s) {
   const PlanetState& p = s.planets;
-  std::string json = "[", text = "Planets   name          RA        Dec    from Sun  from Earth\n";
+  nlohmann::ordered_json json = nlohmann::ordered_json::array();
+  std::string text = "Planets   name          RA        Dec    from Sun  from Earth\n";
   for (int i = 1; i < 8; ++i) {
     JsonObject j;
-    j.Text("name", kPlanetNames[i]).Number("ra_deg", RaDegrees(p.planetRA[i]), "%.6f");
-    j.Number("dec_deg", RadToDeg(p.planetDec[i]), "%.6f");
-    j.Number("helio_distance_au", p.helioDistance[i], "%.6f");
-    j.Number("geo_distance_au", p.geoDistance[i], "%.6f");
-    json += (i > 1 ? ", " : "") + j.Close();
+    j.Text("name", kPlanetNames[i]).Number("ra_deg", RaDegrees(p.planetRA[i]), 6);
+    j.Number("dec_deg", RadToDeg(p.planetDec[i]), 6);
+    j.Number("helio_distance_au", p.helioDistance[i], 6);
+    j.Number("geo_distance_au", p.geoDistance[i], 6);
+    json.push_back(j.Value());
     char line[128];
     std::snprintf(line, sizeof line, "          %-8s %9.4f %+10.4f %9.5f %11.5f AU\n",
                   kPlanetNames[i], RaDegrees(p.planetRA[i]), RadToDeg(p.planetDec[i]),
                   p.helioDistance[i], p.geoDistance[i]);
     text += line;
   }
-  return {"planets", json + "]", text};
+  return {"planets", json, text};
 }
 
 ReportSection CatalogueSection(const ProgramState& s) {
   const std::string label = s.catalogueFile == "cat2007.tab" ? "(IMO 2007)" : "(IMO 2006)";
-  return {"catalogue", JsonString(s.catalogueFile),
+  return {"catalogue", CodePageToUtf8(s.catalogueFile),
           "Catalogue " + s.catalogueFile + " " + label + "\n"};
 }
 
 // The active showers in list order; a shower without a radiant position has nulls.
 ReportSection ShowersSection(const ProgramState& s) {
   const int count = static_cast<int>(s.activeShowers.activeCount);
-  std::string json = "[", text = count == 0 ? "Showers   none active\n" : "";
+  nlohmann::ordered_json json = nlohmann::ordered_json::array();
+  std::string text = count == 0 ? "Showers   none active\n" : "";
   for (int e = 1; e <= count; ++e) {
     const int slot = s.activeShowers.entries[e];
     const ShowerRecord& shower = s.catalogue.slots[slot];
     const std::string name = SpelledShowerName(shower.name);
     JsonObject j;
-    j.Number("slot", slot, "%.0f").Text("code", shower.code).Text("name", name);
+    j.Whole("slot", slot).Text("code", shower.code).Text("name", name);
     char line[160];
     if (s.radiants.known[e]) {
       const float ra = s.radiants.ra[e], dec = s.radiants.dec[e];
       const double alt = RadToDeg(EquatorialToHorizontal(s, ra, dec).alt);
-      j.Number("ra_deg", RaDegrees(ra), "%.4f").Number("dec_deg", RadToDeg(dec), "%.4f");
-      j.Number("altitude_deg", alt, "%.2f");
+      j.Number("ra_deg", RaDegrees(ra), 4).Number("dec_deg", RadToDeg(dec), 4);
+      j.Number("altitude_deg", alt, 2);
       std::snprintf(line, sizeof line,
                     "%s%2d %-3s %-24s RA %8.3f, Dec %+8.3f deg, altitude %+5.1f\n",
                     e == 1 ? "Showers " : "        ", e, shower.code.c_str(), name.c_str(),
                     RaDegrees(ra), RadToDeg(dec), alt);
     } else {
-      j.Raw("ra_deg", "null").Raw("dec_deg", "null").Raw("altitude_deg", "null");
+      j.Null("ra_deg").Null("dec_deg").Null("altitude_deg");
       std::snprintf(line, sizeof line, "%s%2d %-3s %-24s no radiant position\n",
                     e == 1 ? "Showers " : "        ", e, shower.code.c_str(), name.c_str());
     }
-    json += (e > 1 ? ", " : "") + j.Close();
+    json.push_back(j.Value());
     text += line;
   }
-  return {"showers", json + "]", text};
+  return {"showers", json, text};
 }
 
 }  // namespace
@@ -266,7 +271,8 @@ void PrintReport(const std::vector<ReportSection>& sections, bool json, std::ost
   }
   out << "{";
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    out << (i > 0 ? ",\n " : "") << JsonString(sections[i].key) << ": " << sections[i].json;
+    out << (i > 0 ? ",\n " : "") << nlohmann::ordered_json(sections[i].key).dump() << ": "
+        << sections[i].json.dump();
   }
   out << "}\n";
 }

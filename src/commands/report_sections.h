@@ -1,8 +1,10 @@
 // The night report's sections (site, clock, sun, moon, planets, catalogue, showers), each with its
-// JSON value and its text lines, so further sections can be appended. JSON: angles in degrees,
-// times of day as local "HH:MM" strings (null for no event), sidereal time in hours.
+// JSON value and its text lines (texts as UTF-8), so further sections can be appended. JSON:
+// angles in degrees, times of day as local "HH:MM" strings (null for no event), sidereal time in
+// hours.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,9 +14,9 @@
 namespace skyrond {
 
 struct ReportSection {
-  std::string key;   // JSON key of the section
-  std::string json;  // its JSON value
-  std::string text;  // its lines for people
+  std::string key;              // JSON key of the section
+  nlohmann::ordered_json json;  // its JSON value
+  std::string text;             // its lines for people
 };
 
 // The sections of one recompute pass, in their order.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "astro/clock.h"
 #include "chart/chart_page.h"
 #include "chart/sky_chart.h"
@@ -39,13 +41,18 @@ std::string ReportJson(const std::string& date, int site) {
   return out;
 }
 
-// The clock time of "key": "HH:MM" in the report, as decimal hours; nullopt for null.
+// The clock time "HH:MM" of `key` in the report's sun or moon section, as decimal hours;
+// nullopt for null.
 std::optional<double> ReportTime(const std::string& json, const std::string& key) {
-  const std::string pattern = "\"" + key + "\": \"";
-  const std::size_t at = json.find(pattern);
-  if (at == std::string::npos) return std::nullopt;
-  const std::string hhmm = json.substr(at + pattern.size(), 5);
-  return std::stoi(hhmm.substr(0, 2)) + std::stoi(hhmm.substr(3, 2)) / 60.0;
+  const nlohmann::json report = nlohmann::json::parse(json);
+  for (const char* section : {"sun", "moon"}) {
+    const nlohmann::json& values = report[section];
+    if (!values.contains(key)) continue;
+    if (values[key].is_null()) return std::nullopt;
+    const std::string hhmm = values[key];
+    return std::stoi(hhmm.substr(0, 2)) + std::stoi(hhmm.substr(3, 2)) / 60.0;
+  }
+  return std::nullopt;
 }
 
 // The page x of a clock time on the strip: evening times count from 12:00, morning times from

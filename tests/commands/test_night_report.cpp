@@ -4,8 +4,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -258,6 +260,28 @@ TEST(NightReport, PolarDayHasNoSunsetInEitherForm) {
   ASSERT_EQ(text.code, 0) << text.err;
   EXPECT_NE(text.out.find("sunset -"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("sunrise -"), std::string::npos) << text.out;
+}
+
+// Python's json module reads the report of a site named with a control character (ESC) and
+// code-page-437 letters (0x82 e acute, 0x94 o diaeresis), and gives the name back in UTF-8.
+TEST(NightReportJson, ANameWithControlCharactersAndAccentsReadsBackInPython) {
+  const std::string folder = PolarFolder();
+  std::ofstream(folder + "miesta.dat", std::ios::trunc)
+      << "0\r\n\"Obs\x1b\x82\x94\",100,18.57,45.39,1,\"CET\"\r\n"
+      << "\"B\",0,0,0,0,\"UT\"\r\n\"C\",0,0,0,0,\"UT\"\r\n"
+      << "\"D\",0,0,0,0,\"UT\"\r\n\"E\",0,0,0,0,\"UT\"\r\n";
+  const std::string out = folder + "report.json";
+  const std::string report = std::string(SKYROND_BINARY) + " report --json --date 2007-06-25" +
+                             " --data " + folder + " > " + out;
+  ASSERT_EQ(std::system(report.c_str()), 0);
+  const std::string python =
+      "python3 -c \"import json,sys; n=json.load(open(sys.argv[1]))"
+      "['site']['name']; sys.stdout.buffer.write(n.encode('unicode_escape'))"
+      "\" " +
+      out + " > " + folder + "name.txt";
+  ASSERT_EQ(std::system(python.c_str()), 0);
+  std::ifstream name(folder + "name.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(name), {}), "Obs\\x1b\\xe9\\xf6");
 }
 
 TEST(NightReport, TextFormHasEverySection) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -17,34 +18,14 @@
 namespace skyrond {
 namespace {
 
-std::string ReportJson(const std::string& date) {
+nlohmann::json ReportJson(const std::string& date, const std::string& time = "21:00") {
   std::ostringstream out, err;
-  EXPECT_EQ(RunNightReport({"--date", date, "--time", "21:00", "--site", "0", "--data",
+  EXPECT_EQ(RunNightReport({"--date", date, "--time", time, "--site", "0", "--data",
                             testing::DataFolder(), "--json"},
                            out, err),
             0)
       << err.str();
-  return out.str();
-}
-
-// The text of the shower entries of the report's "showers" array, one per entry.
-std::vector<std::string> ShowerEntries(const std::string& json) {
-  std::vector<std::string> entries;
-  std::size_t at = json.find("\"showers\": [");
-  EXPECT_NE(at, std::string::npos);
-  const std::size_t end = json.find(']', at);
-  while ((at = json.find('{', at)) != std::string::npos && at < end) {
-    const std::size_t close = json.find('}', at);
-    entries.push_back(json.substr(at, close - at + 1));
-    at = close;
-  }
-  return entries;
-}
-
-double NumberAfter(const std::string& entry, const std::string& key) {
-  const std::size_t at = entry.find("\"" + key + "\": ");
-  EXPECT_NE(at, std::string::npos) << key << " in " << entry;
-  return std::stod(entry.substr(at + key.size() + 4));
+  return nlohmann::json::parse(out.str());
 }
 
 class ReportShowers : public ::testing::TestWithParam<const char*> {};
@@ -58,23 +39,22 @@ TEST_P(ReportShowers, MatchTheProgramsActiveListAndRadiants) {
                          std::stoi(date.substr(8, 2))};
   StartProgram(*s, StartOptions{testing::DataFolder(), ymd});
 
-  const std::string json = ReportJson(date);
-  EXPECT_NE(json.find("\"catalogue\": \"cat2007.tab\""), std::string::npos);
-  const std::vector<std::string> entries = ShowerEntries(json);
+  const nlohmann::json json = ReportJson(date);
+  EXPECT_EQ(json["catalogue"], "cat2007.tab");
+  const nlohmann::json& entries = json["showers"];
   ASSERT_EQ(entries.size(), static_cast<std::size_t>(s->activeShowers.activeCount)) << json;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int e = static_cast<int>(i) + 1;
     const ShowerRecord& shower = s->catalogue.slots[s->activeShowers.entries[e]];
-    const std::string& entry = entries[i];
-    EXPECT_NE(entry.find("\"code\": \"" + shower.code + "\""), std::string::npos) << entry;
-    EXPECT_NE(entry.find("\"name\": \"" + SpelledShowerName(shower.name) + "\""), std::string::npos)
-        << entry;
-    EXPECT_EQ(NumberAfter(entry, "slot"), s->activeShowers.entries[e]);
+    const nlohmann::json& entry = entries[i];
+    EXPECT_EQ(entry["code"], shower.code) << entry;
+    EXPECT_EQ(entry["name"], SpelledShowerName(shower.name)) << entry;
+    EXPECT_EQ(entry["slot"], s->activeShowers.entries[e]);
     double ra = RadToDeg(s->radiants.ra[e]);
     ra -= 360 * std::floor(ra / 360);
-    EXPECT_NEAR(NumberAfter(entry, "ra_deg"), ra, 1e-3) << entry;
-    EXPECT_NEAR(NumberAfter(entry, "dec_deg"), RadToDeg(s->radiants.dec[e]), 1e-3) << entry;
-    const double alt = NumberAfter(entry, "altitude_deg");
+    EXPECT_NEAR(entry["ra_deg"].get<double>(), ra, 1e-3) << entry;
+    EXPECT_NEAR(entry["dec_deg"].get<double>(), RadToDeg(s->radiants.dec[e]), 1e-3) << entry;
+    const double alt = entry["altitude_deg"].get<double>();
     EXPECT_GE(alt, -90);
     EXPECT_LE(alt, 90);
   }
@@ -86,21 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Dates, ReportShowers,
                                            "2007-03-10"));
 
 TEST(ReportShowers, PerseidsNightListsThemWithTheirRadiantAboveTheHorizonAtMidnight) {
-  std::ostringstream out, err;
-  ASSERT_EQ(RunNightReport({"--date", "2007-08-13", "--time", "00:00", "--site", "0", "--data",
-                            testing::DataFolder(), "--json"},
-                           out, err),
-            0);
-  const std::vector<std::string> entries = ShowerEntries(out.str());
+  const nlohmann::json json = ReportJson("2007-08-13", "00:00");
   bool found = false;
-  for (const std::string& entry : entries) {
-    if (entry.find("\"code\": \"PER\"") == std::string::npos) continue;
+  for (const nlohmann::json& entry : json["showers"]) {
+    if (entry["code"] != "PER") continue;
     found = true;
-    EXPECT_NEAR(NumberAfter(entry, "ra_deg"), 46, 3);
-    EXPECT_NEAR(NumberAfter(entry, "dec_deg"), 58, 2);
-    EXPECT_GT(NumberAfter(entry, "altitude_deg"), 20);
+    EXPECT_NEAR(entry["ra_deg"].get<double>(), 46, 3);
+    EXPECT_NEAR(entry["dec_deg"].get<double>(), 58, 2);
+    EXPECT_GT(entry["altitude_deg"].get<double>(), 20);
   }
-  EXPECT_TRUE(found) << out.str();
+  EXPECT_TRUE(found) << json;
 }
 
 struct NameCase {
