@@ -215,6 +215,8 @@ const MalformedCase kMalformed[] = {
      "edge.tab: line 15: columns 8-10: \"Agu\" is not a month name"},
     {"daytime month not a name", "catday.tab", [](auto& l) { l[2].replace(23, 3, "Spe"); },
      "catday.tab: line 3: columns 24-26: \"Spe\" is not a month name"},
+    {"more streams than slots", "catday.tab", [](auto& l) { l[0].replace(0, 1, "14"); },
+     "catday.tab: line 1: the number of streams is not a whole number from 0 to 13"},
     {"daytime line cut short", "catday.tab", [](auto& l) { l[1].resize(54); },
      "catday.tab: line 2: the line ends before column 56 (the declination)"},
 };
