@@ -9,10 +9,6 @@ constexpr int kLastMainSlot = 40;
 constexpr int kFirstDaytimeSlot = 41;
 constexpr int kLastTestedDaytimeSlot = 53;
 
-bool PeriodRunsOverYearEnd(const ShowerRecord& shower) {
-  return shower.endMjd < shower.beginMjd;
-}
-
 bool IsActive(const ShowerRecord& shower, int slot, float mjd) {
   if (slot <= kLastMainSlot && PeriodRunsOverYearEnd(shower)) {
     return mjd >= shower.beginMjd || mjd <= shower.endMjd;
@@ -27,6 +23,10 @@ void Append(ActiveShowerList& list, int slot) {
 }
 
 }  // namespace
+
+bool PeriodRunsOverYearEnd(const ShowerRecord& shower) {
+  return shower.endMjd < shower.beginMjd;
+}
 
 void BuildActiveShowerList(ProgramState& s) {
   if (s.catalogue.loadedYear != s.clock.year) LoadShowerCatalogue(s);

@@ -22,6 +22,7 @@
 #include "data/site_list_file.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
+#include "showers/catalogue_choice.h"
 #include "showers/radiants.h"
 #include "showers/shower_names.h"
 #include "ui/panel_text.h"
@@ -356,7 +357,7 @@ ReportSection PlanetsSection(const ProgramState& s) {
 }
 
 ReportSection CatalogueSection(const ProgramState& s) {
-  const std::string label = s.catalogueFile == "cat2007.tab" ? "(IMO 2007)" : "(IMO 2006)";
+  const std::string label(CatalogueLabel(s.catalogueFile));
   return {"catalogue", JsonString(s.catalogueFile),
           "Catalogue " + s.catalogueFile + " " + label + "\n"};
 }

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/pointer.h"
 #include "showers/active_list_panel.h"
+#include "showers/catalogue_choice.h"
 #include "ui/moon_picture.h"
 #include "ui/panel_text.h"
 #include "ui/side_panel.h"
@@ -86,7 +87,7 @@ void DrawCatalogueLabel(ProgramState& s) {
   const std::string& file =
       s.catalogueFile == "catday.tab" ? s.savedCatalogueFile : s.catalogueFile;
   s.screen.SetTextColour(kValueColour);
-  s.screen.TextAt(17, 10, file == "cat2007.tab" ? "(IMO 2007)" : "(IMO 2006)");
+  s.screen.TextAt(17, 10, CatalogueLabel(file));
 }
 
 }  // namespace

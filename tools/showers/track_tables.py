@@ -14,8 +14,8 @@ one-day step from Dec 30 to Dec 31 does not set the slope of a whole extension).
 A track belongs to the shower when, at the maximum date, it passes within 1.5 degrees of the
 radiant at maximum (MATCH_LIMIT_DEG).
 
-Resampling: the drift table's positions are 5 days apart and the loader interpolates them
-linearly (drift_tables.py). A position is the track's value on its day, rounded to whole degrees
+Resampling: the drift table's positions are 5 days apart and the program interpolates them
+linearly (table_at). A position is the track's value on its day, rounded to whole degrees
 (halves away from zero). The positions run from the last step on or before the earlier of the
 first day of activity and the track's first date to the first step on or after the later of the
 last day of activity and the track's last date, so that every track date lies inside the table.
@@ -90,7 +90,8 @@ def match_distance(track, period, ra, dec):
 
 
 def table_at(first_day, positions, day):
-    """The loader's interpolation: the segment k = floor(d / 5) held within the table."""
+    """The radiant as the program computes it from the table: linear between the two positions
+    around the day, the first or last segment extended outside the table."""
     if len(positions) == 1:
         return positions[0]
     d = day - first_day
