@@ -15,6 +15,7 @@
 
 #include "imo_tables.h"
 #include "shower_state.h"
+#include "showers/active_list_panel.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
 #include "showers/radiants.h"
@@ -111,6 +112,17 @@ TEST_P(RealCatalogue, HoldsTheListedShowersAndStreamsInOrder) {
     EXPECT_EQ(stream.driftDec[1], daytime_[i].dec);
   }
   EXPECT_TRUE(s_.catalogue.slots[41 + daytime_.size()].code.empty());
+}
+
+// The side panel shows a name from column 2 and the code from column 21: as shown (a symbol code
+// as one blank, a shower over the year end as stored) every name leaves column 21 blank.
+TEST_P(RealCatalogue, ShownNamesLeaveABlankBeforeTheCode) {
+  for (int slot = 1; slot <= s_.catalogue.mainCount; ++slot) {
+    const ShowerRecord& shower = s_.catalogue.slots[slot];
+    const std::string shown =
+        PeriodRunsOverYearEnd(shower) ? shower.name : ShowSymbolCodes(shower.name).text;
+    EXPECT_LE(shown.find_last_not_of(' ') + 1, 19u) << shower.code << " \"" << shown << "\"";
+  }
 }
 
 TEST_P(RealCatalogue, ActiveListOnEveryDayIsTheShowersWhoseImoPeriodHoldsIt) {
