@@ -238,7 +238,7 @@ TEST(NightReportJson, ParsesAndHoldsTheDocumentedKeys) {
 // polar site.
 std::string PolarFolder() {
   const std::string folder = testing::MakeTempFolder();
-  for (const char* name : {"planet.dat", "cat2007.tab", "catday.tab"}) {
+  for (const char* name : {"planet.dat", "cat2026.tab", "catday.tab"}) {
     std::filesystem::copy_file(testing::DataFolder() + name, folder + name);
   }
   std::ofstream(folder + "miesta.dat")

@@ -106,7 +106,8 @@ TEST_F(StartupTest, StartValuesAndClock) {
   EXPECT_EQ(s.chartOptions.showFigures, 1);
   EXPECT_EQ(s.listLine, 1);
   EXPECT_EQ(s.selectedClockField, 2);
-  EXPECT_EQ(s.catalogueFile, "cat2007.tab");
+  EXPECT_EQ(s.catalogueFile, "cat2026.tab");  // the newest list
+  EXPECT_EQ(s.catalogueChoice, 3);
   EXPECT_EQ(s.clock.year, 2007);
   EXPECT_EQ(s.clock.month, 8);
   EXPECT_EQ(s.clock.day, 12);
