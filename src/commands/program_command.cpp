@@ -11,7 +11,7 @@ namespace {
 
 const std::vector<OptionSpec> kProgramOptions = {
     {"--help", false},      {"-h", false},    {"--headless", false}, {"--script", true},
-    {"--screenshot", true}, {"--data", true}, {"--date", true},
+    {"--screenshot", true}, {"--data", true}, {"--date", true},      {"--catalogue", true},
 };
 
 void CheckCombination(const RunOptions& options) {
@@ -34,21 +34,25 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help)
   if (found.count("--screenshot")) options.screenshotFile = found.at("--screenshot");
   if (found.count("--data")) options.start.dataFolder = ParseDataFolderArgument(found.at("--data"));
   if (found.count("--date")) options.start.date = ParseDateArgument(found.at("--date"));
+  if (found.count("--catalogue")) {
+    options.start.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
+  }
   if (!help) CheckCombination(options);
   return options;
 }
 
 std::string UsageText() {
   return "Usage:\n"
-         "  skyrond [--data DIR] [--date YYYY-MM-DD]\n"
+         "  skyrond [--data DIR] [--date YYYY-MM-DD] [--catalogue YEAR]\n"
          "  skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR]\n"
-         "          [--date YYYY-MM-DD]\n"
+         "          [--date YYYY-MM-DD] [--catalogue YEAR]\n"
          "  skyrond report ...\n"
          "\n"
          "Options:\n"
          "  --data DIR          the data folder (default: skd/ in the current folder, next to\n"
          "                      the program, or the installed one)\n"
          "  --date YYYY-MM-DD   start the clock on this date at 21:00 instead of today\n"
+         "  --catalogue YEAR    the IMO working list 2006, 2007 or 2026 (default: 2026)\n"
          "  --headless          run without a window, input from --script\n"
          "  --script FILE       keys, moves, clicks and waits, one per line; the program\n"
          "                      exits when the script ends\n"

@@ -6,6 +6,7 @@
 #include "core/pointer.h"
 #include "data/reference_files.h"
 #include "showers/catalogue.h"
+#include "showers/catalogue_choice.h"
 #include "ui/palette.h"
 #include "ui/panel_frame.h"
 #include "ui/toolbar.h"
@@ -58,6 +59,10 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
   LoadPlanetSeries(s);
+  if (options.catalogueChoice) {
+    s.catalogueChoice = *options.catalogueChoice;
+    s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
+  }
   LoadShowerCatalogue(s);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");
 }

@@ -15,11 +15,11 @@
 
 #include "imo_tables.h"
 #include "shower_state.h"
-#include "ui/active_list_panel.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
 #include "showers/radiants.h"
 #include "test_paths.h"
+#include "ui/active_list_panel.h"
 
 namespace skyrond::testing {
 namespace {
