@@ -2,6 +2,7 @@
 // the tables of ProgramState and draws through the screen layer.
 #pragma once
 
+#include "astro/transforms.h"
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -12,6 +13,8 @@ void DrawEquatorialGrid(ProgramState& s);
 void DrawEcliptic(ProgramState& s);
 // Constellation stick figures in colour 12.
 void DrawFigures(ProgramState& s);
+// First-order precession of a B1875 boundary point to J2000 (1.25 centuries), radians.
+Equatorial PrecessB1875(float ra, float dec);
 // IAU boundaries (equinox B1875, precessed when drawn), dashed in colour 3.
 void DrawBoundaries(ProgramState& s);
 // The three-letter abbreviations read from "const.txt", in colour 3.
