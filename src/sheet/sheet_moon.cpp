@@ -2,10 +2,10 @@
 #include <string>
 
 #include "astro/angles.h"
-#include "core/number_text.h"
 #include "sheet/sheet_flood_fill.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_shapes.h"
+#include "sheet/sheet_texts.h"
 
 namespace skyrond {
 namespace {
@@ -43,12 +43,9 @@ void DrawSheetMoonPicture(ProgramState& s, SheetDrawing& d) {
 }
 
 void DrawSheetMoonAge(ProgramState& s, SheetDrawing& d) {
-  const float age = s.sunMoon.moonAge;
-  const int wide = age > 9.9f ? 1 : 0;
-  // " 12.3456" gives "12.3", " 5.67" gives "5.6", " .4" gives "0.4".
-  std::string text = NumberText(age).substr(1, static_cast<std::size_t>(3 + wide));
-  if (age < 1) text = ("0" + text).substr(0, 3);
-  SheetWrite(s, d, 524 - 12.0f * static_cast<float>(wide), 1390, kAgeColour, text);
+  const int wide = s.sunMoon.moonAge > 9.9f ? 1 : 0;
+  SheetWrite(s, d, 524 - kSheetCharacterStep * static_cast<float>(wide), 1390, kAgeColour,
+             SheetMoonAgeText(s.sunMoon.moonAge));
   SheetWrite(s, d, 536, 1400, kAgeColour, "d");
 }
 

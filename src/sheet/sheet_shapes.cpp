@@ -53,7 +53,13 @@ void SheetLine(SheetCanvas& c, float x1f, float y1f, float x2f, float y2f) {
   if (c.penWidth == 0 || c.penWidth == -1) return;
   const int x1 = SheetRound(x1f), y1 = SheetRound(y1f), x2 = SheetRound(x2f), y2 = SheetRound(y2f);
   if (x1 == x2 && y1 == y2) {
-    PenPoint(c, x1, y1);
+    // A single point: a square pen gives just that pixel.
+    if (c.penWidth > 1) {
+      SheetFillBox(c, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x1),
+                   static_cast<float>(y1));
+    } else {
+      PenPoint(c, x1, y1);
+    }
     return;
   }
   if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {

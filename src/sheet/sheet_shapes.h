@@ -7,7 +7,8 @@
 namespace skyrond {
 
 // A line drawn point by point along its longer axis, each point with the pen: thin (one pixel),
-// square (a penWidth x penWidth box) or round (a disc of radius round(-penWidth / 2)).
+// square (a penWidth x penWidth box) or round (a disc of radius round(-penWidth / 2)). A line
+// of zero length is one pixel with a square pen.
 void SheetLine(SheetCanvas& c, float x1, float y1, float x2, float y2);
 // A filled disc: nothing when its centre fails the clip test; rows of half-width
 // round(sqrt((r + 1)^2 - dy^2)) - 1, so r = 0 is one pixel, r = 1 a 3 x 3 block and r = 2 rows

@@ -43,6 +43,15 @@ std::string SheetDayLabel(const ProgramState& s, const SkyClock& clock) {
   return name + " " + TwoDigit(clock.day);
 }
 
+std::string SheetMoonAgeText(float age) {
+  const int wide = age > 9.9f ? 1 : 0;
+  // The number text has a leading blank: " 12.3456" gives "12.3", " 5.67" gives "5.6".
+  std::string text = NumberText(age).substr(1, static_cast<std::size_t>(3 + wide));
+  // " .4" gives ".4", shown as "0.4".
+  if (age < 1) text = ("0" + text).substr(0, 3);
+  return text;
+}
+
 std::string DecodedShowerName(const std::string& name) {
   std::string out;
   for (std::size_t k = 0; k < name.size(); ++k) {

@@ -17,6 +17,9 @@ bool IsNoEvent(float t);
 std::string SheetEventText(float t);
 // The month name, a blank and the two-digit day of a clock's date: "Aug 12".
 std::string SheetDayLabel(const ProgramState& s, const SkyClock& clock);
+// The Moon's age in days with one decimal, cut rather than rounded: "0.4", "5.6", "12.3" (an
+// age above 9.9 takes one more character, drawn one place further left).
+std::string SheetMoonAgeText(float age);
 // A catalogue name with each two-digit symbol code ("0", "1" or "2" and the next character)
 // replaced by the one character of code 20 + the code, the font's symbol glyph.
 std::string DecodedShowerName(const std::string& name);
