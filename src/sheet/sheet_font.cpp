@@ -5,13 +5,12 @@
 #include <string>
 
 #include "chart/chart_text.h"
+#include "data/font_file.h"
 #include "sheet/sheet_shapes.h"
 
 namespace skyrond {
 namespace {
 
-// Characters of a glyph string that the interpreter reads.
-constexpr std::size_t kGlyphLength = 20;
 // The stem of a small i, without its dot (after an acute).
 constexpr std::string_view kDotlessI = "bru4d";
 
@@ -66,7 +65,7 @@ char At(std::string_view g, std::size_t p) {
 std::string GlyphString(const ProgramState& s, int code) {
   std::string g;
   if (code >= 21 && code <= 122) g = s.fontGlyphs[static_cast<std::size_t>(code - 20)];
-  g.resize(kGlyphLength, ' ');
+  g.resize(kFontRecordLength, ' ');
   return g;
 }
 
@@ -117,13 +116,13 @@ void DrawSheetGlyph(const ProgramState& s, SheetCanvas& c, SheetTextState& t, in
   std::string g = GlyphString(s, code);
   if (code == 'i' && t.dotlessNext) {
     g = std::string(kDotlessI);
-    g.resize(kGlyphLength, ' ');
+    g.resize(kFontRecordLength, ' ');
     t.dotlessNext = false;
   }
   g += ' ';
   bool blank = false, noMove = false;
   std::size_t p = 0;
-  while (p < kGlyphLength) {
+  while (p < kFontRecordLength) {
     const char ch = g[p];
     if (ch == 'b' || ch == 'B') {
       blank = true;
