@@ -1,6 +1,7 @@
 #include "sheet/sheet_progress.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/input.h"
 #include "core/pointer.h"
@@ -16,6 +17,20 @@ constexpr int kMessageWidth = kLastChartColumn - kFirstChartColumn + 1;
 // Text row 9 holds the indicator's boxes (logical y 100, physical row 139).
 constexpr int kMessageRow = 9;
 constexpr int kIndicatorColumn = 48;  // the indicator's left edge, logical x 56
+
+// Lines of at most kMessageWidth characters, broken after a blank where there is one.
+std::vector<std::string> WrappedLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (text.size() - start > static_cast<std::size_t>(kMessageWidth)) {
+    std::size_t end = text.rfind(' ', start + kMessageWidth - 1);
+    end = end == std::string::npos || end < start ? start + kMessageWidth : end + 1;
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
 
 void Show(ProgramState& s) {
   if (s.input != nullptr) s.input->Present(s.screen);
@@ -51,16 +66,18 @@ void RemoveSheetProgress(ProgramState& s, SheetCanvas& c) {
 
 void ShowSheetMessage(ProgramState& s, const std::string& text, bool error) {
   Screen& scr = s.screen;
+  const std::vector<std::string> lines = WrappedLines(text);
+  std::size_t widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, line.size());
+  const int width = static_cast<int>(widest);
+  const int column = width <= kLastChartColumn - kIndicatorColumn + 1
+                         ? kIndicatorColumn
+                         : std::max(kFirstChartColumn, kLastChartColumn + 1 - width);
   const int saved = scr.TextColour();
   TogglePointer(s);
   scr.SetTextColour(error ? 4 : 1);
-  const int length = static_cast<int>(text.size());
-  const int column =
-      length <= kLastChartColumn - kIndicatorColumn + 1
-          ? kIndicatorColumn
-          : std::max(kFirstChartColumn, kLastChartColumn + 1 - std::min(length, kMessageWidth));
-  for (int start = 0, row = kMessageRow; start < length; start += kMessageWidth, ++row) {
-    scr.TextAt(row, column, text.substr(static_cast<std::size_t>(start), kMessageWidth));
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    scr.TextAt(kMessageRow + static_cast<int>(k), column, lines[k]);
   }
   scr.SetTextColour(saved);
   TogglePointer(s);

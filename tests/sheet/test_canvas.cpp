@@ -156,7 +156,8 @@ TEST(SheetCanvasEdge, PixelsBeyondTheLastColumnAndRowAreUntouched) {
   SheetCanvas c = BlankCanvas(kPen);
   const std::vector<std::uint8_t> before = c.file;
   // (2000, y) would be the first pixel of the next row, (x, 1500) the first byte past the file.
-  for (Pixel p : {Pixel{2000, 10}, Pixel{10, 1500}, Pixel{-1, 10}, Pixel{10, -1}, Pixel{2000, 1499}}) {
+  for (Pixel p :
+       {Pixel{2000, 10}, Pixel{10, 1500}, Pixel{-1, 10}, Pixel{10, -1}, Pixel{2000, 1499}}) {
     SheetSetPixel(c, static_cast<float>(p.x), static_cast<float>(p.y));
   }
   EXPECT_EQ(c.file, before);
@@ -238,7 +239,8 @@ TEST(SheetFloodFill, StaysWithinTheClipCircle) {
   SheetFloodFill(c, 840, 1240);  // nothing drawn: only the clip bounds the region
   std::size_t inside = 0;
   for (int y = 1020; y <= 1460; ++y) {
-    for (int x = 620; x <= 1060; ++x) inside += (x - 840) * (x - 840) + (y - 1240) * (y - 1240) <= 220 * 220;
+    for (int x = 620; x <= 1060; ++x)
+      inside += (x - 840) * (x - 840) + (y - 1240) * (y - 1240) <= 220 * 220;
   }
   const std::vector<Pixel> filled = PixelsOf(c, kPen);
   EXPECT_EQ(filled.size(), inside);

@@ -33,7 +33,9 @@ struct SheetCase {
   std::string file;
 };
 
-std::ostream& operator<<(std::ostream& out, const SheetCase& k) { return out << k.name; }
+std::ostream& operator<<(std::ostream& out, const SheetCase& k) {
+  return out << k.name;
+}
 
 const std::vector<SheetCase>& Cases() {
   static const std::vector<SheetCase> kCases = {
@@ -127,8 +129,8 @@ TEST_P(RealSheet, ChartCirclesAndDetailFrameAreInPlace) {
     }
     EXPECT_NE(m.picture.At(cx + 224, 1240), colour::kFrame);
   }
-  for (auto [x, y] : {std::pair{620, 300}, {1940, 300}, {1000, 50}, {1000, 950}, {620, 50},
-                      {1940, 950}}) {
+  for (auto [x, y] :
+       {std::pair{620, 300}, {1940, 300}, {1000, 50}, {1000, 950}, {620, 50}, {1940, 950}}) {
     EXPECT_EQ(m.picture.At(x, y), colour::kFrame) << x << "," << y;
   }
 }
