@@ -46,8 +46,9 @@ TEST(SheetScreen, ProgressAdvancesAndThePathIsShownInItsPlace) {
   for (int k = 0; k <= 10; ++k) EXPECT_EQ(recorder.filledBoxes[k], k) << "step " << k;
 
   // The message: text cells over the chart from row 9 (physical row 128) on, in colour 1, a long
-  // path wrapped into the rows below; nothing else of the page changed.
-  const int rows = static_cast<int>(("Sheet written: " + out.path).size() + 51) / 52;
+  // path wrapped into the rows below (at most 52 characters a row); nothing else of the page
+  // changed.
+  const int rows = static_cast<int>(("Sheet written: " + out.path).size()) / 26 + 1;
   const auto& now = s.screen.Page();
   int messageInk = 0;
   for (int py = 0; py < Screen::kHeight; ++py) {
