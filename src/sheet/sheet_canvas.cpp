@@ -10,11 +10,6 @@ namespace {
 // Pixels this far outside the canvas are all the same to every primitive.
 constexpr float kFarOff = 1.0e7f;
 
-std::size_t PixelIndex(int x, int y) {
-  return static_cast<std::size_t>(kSheetPixelOffset) + static_cast<std::size_t>(y) * kSheetWidth +
-         static_cast<std::size_t>(x);
-}
-
 void PutLittleEndian16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
   bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
   bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
@@ -25,22 +20,6 @@ void PutLittleEndian16(std::vector<std::uint8_t>& bytes, std::size_t at, int val
 int SheetRound(float v) {
   if (!std::isfinite(v)) return static_cast<int>(-kFarOff);
   return static_cast<int>(std::nearbyint(std::clamp(v, -kFarOff, kFarOff)));
-}
-
-bool InsideSheet(int x, int y) {
-  return x >= 0 && x < kSheetWidth && y >= 0 && y < kSheetHeight;
-}
-
-bool PassesSheetClip(const SheetCanvas& c, int x, int y) {
-  if (c.clipMode == kClipCircle) {
-    const float dx = static_cast<float>(x) - c.clipCentreX;
-    const float dy = static_cast<float>(y) - c.clipCentreY;
-    return dx * dx + dy * dy <= kSheetClipRadius * kSheetClipRadius;
-  }
-  if (c.clipMode == kClipRectangle) {
-    return x >= c.clipLeft && x <= c.clipRight && y >= c.clipBottom && y <= c.clipTop;
-  }
-  return true;
 }
 
 void WriteSheetHeader(SheetCanvas& c, const std::vector<std::uint8_t>& templateBytes) {
@@ -55,11 +34,7 @@ void WriteSheetHeader(SheetCanvas& c, const std::vector<std::uint8_t>& templateB
 void SheetSetPixel(SheetCanvas& c, float x, float y) {
   const int px = SheetRound(x), py = SheetRound(y);
   if (!InsideSheet(px, py) || !PassesSheetClip(c, px, py)) return;
-  c.file[PixelIndex(px, py)] = static_cast<std::uint8_t>(c.penColour);
-}
-
-int SheetGetPixel(const SheetCanvas& c, int x, int y) {
-  return c.file[PixelIndex(x, y)];
+  c.file[SheetPixelIndex(px, py)] = static_cast<std::uint8_t>(c.penColour);
 }
 
 void SheetFillBox(SheetCanvas& c, float x1f, float y1f, float x2f, float y2f) {
@@ -82,7 +57,7 @@ void SheetFillBox(SheetCanvas& c, float x1f, float y1f, float x2f, float y2f) {
 
 void SheetSpan(SheetCanvas& c, int x1, int x2, int y) {
   if (x2 < x1) return;
-  std::memset(c.file.data() + PixelIndex(x1, y), c.penColour,
+  std::memset(c.file.data() + SheetPixelIndex(x1, y), c.penColour,
               static_cast<std::size_t>(x2 - x1 + 1));
 }
 

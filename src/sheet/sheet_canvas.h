@@ -8,6 +8,7 @@
 // bytes need no padding).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,9 +48,28 @@ struct SheetCanvas {
 // pixel far outside the canvas.
 int SheetRound(float v);
 
-bool InsideSheet(int x, int y);
+inline bool InsideSheet(int x, int y) {
+  return x >= 0 && x < kSheetWidth && y >= 0 && y < kSheetHeight;
+}
+
 // True when the clip mode lets pixel (x, y) be drawn (the canvas edge not included).
-bool PassesSheetClip(const SheetCanvas& c, int x, int y);
+inline bool PassesSheetClip(const SheetCanvas& c, int x, int y) {
+  if (c.clipMode == kClipCircle) {
+    const float dx = static_cast<float>(x) - c.clipCentreX;
+    const float dy = static_cast<float>(y) - c.clipCentreY;
+    return dx * dx + dy * dy <= kSheetClipRadius * kSheetClipRadius;
+  }
+  if (c.clipMode == kClipRectangle) {
+    return x >= c.clipLeft && x <= c.clipRight && y >= c.clipBottom && y <= c.clipTop;
+  }
+  return true;
+}
+
+// The file offset of pixel (x, y) inside the canvas.
+inline std::size_t SheetPixelIndex(int x, int y) {
+  return static_cast<std::size_t>(kSheetPixelOffset) + static_cast<std::size_t>(y) * kSheetWidth +
+         static_cast<std::size_t>(x);
+}
 
 // The header: the first 1077 bytes of the template ("hlavsk.dat") at offset 0, width 2000 at
 // offset 18 and height 1500 at 22 (low byte, high byte), byte 1077 left 0; then every pixel in
@@ -59,7 +79,9 @@ void WriteSheetHeader(SheetCanvas& c, const std::vector<std::uint8_t>& templateB
 // One pixel in penColour, unless the clip mode or the canvas edge rejects it.
 void SheetSetPixel(SheetCanvas& c, float x, float y);
 // The colour of a pixel inside the canvas.
-int SheetGetPixel(const SheetCanvas& c, int x, int y);
+inline int SheetGetPixel(const SheetCanvas& c, int x, int y) {
+  return c.file[SheetPixelIndex(x, y)];
+}
 // A filled axis-parallel box, corners in any order, limited to the canvas and in clip mode 2 to
 // the clip rectangle (clip mode 1 does not apply to boxes); one span per row.
 void SheetFillBox(SheetCanvas& c, float x1, float y1, float x2, float y2);

@@ -30,7 +30,7 @@ class Fill {
           seeds_.pop_back();
           next_ = std::min(next_, seeds_.size());
         }
-        SheetSetPixel(c_, static_cast<float>(x), static_cast<float>(y));
+        c_.file[SheetPixelIndex(x, y)] = colour_;
         x += dx;
         continue;
       }

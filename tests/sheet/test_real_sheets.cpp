@@ -57,6 +57,11 @@ struct MadeSheet {
   std::string folder;                    // the picture folder given
   SheetOutcome outcome;
   SheetPicture picture;
+
+  ~MadeSheet() {
+    std::error_code ignored;
+    if (!folder.empty()) fs::remove_all(fs::path(folder).parent_path(), ignored);
+  }
 };
 
 // Each case is made once and shared by the tests.

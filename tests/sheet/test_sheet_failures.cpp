@@ -31,6 +31,10 @@ class FailedSheet : public ::testing::Test {
     before_ = std::make_unique<ProgramState>(s());
     work_ = testing::MakeTempFolder();
   }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(work_, ignored);
+  }
   ProgramState& s() { return run_.s(); }
 
   // Nothing of the user's state has changed, and the page differs only in the message rows

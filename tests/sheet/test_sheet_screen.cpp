@@ -2,6 +2,8 @@
 // written file's path in the indicator's place; the rest of the page is left as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/input.h"
 #include "sheet/observation_sheet.h"
 #include "sheet_session.h"
@@ -39,7 +41,9 @@ TEST(SheetScreen, ProgressAdvancesAndThePathIsShownInItsPlace) {
   RecordingInput recorder;
   s.input = &recorder;
   const std::array<std::uint8_t, Screen::kWidth* Screen::kHeight> before = s.screen.Page();
-  const SheetOutcome out = MakeObservationSheet(s, testing::MakeTempFolder() + "pictures");
+  const std::string folder = testing::MakeTempFolder();
+  const SheetOutcome out = MakeObservationSheet(s, folder + "pictures");
+  std::filesystem::remove_all(folder);
   ASSERT_TRUE(out.Written()) << out.error;
   // Eleven steps from no box to ten, then the message.
   ASSERT_EQ(recorder.filledBoxes.size(), 12u);
