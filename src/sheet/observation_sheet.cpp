@@ -13,8 +13,6 @@
 namespace skyrond {
 namespace {
 
-constexpr int kPickedColour = 4;
-constexpr int kTitleColour = 1;
 constexpr const char* kProgramTitle = "Skyrond";
 constexpr const char* kAuthorLine = "meteor observers";
 
@@ -71,14 +69,14 @@ void DrawSheet(ProgramState& s, SheetDrawing& d) {
   DrawSheetMoonAge(s, d);
   const int line = static_cast<int>(s.listLine);
   const ShowerRecord& picked = s.catalogue.slots[s.activeShowers.entries[line]];
-  SheetWrite(s, d, 60, 1390, kPickedColour,
+  SheetWrite(s, d, 60, 1390, kSheetPickedColour,
              DecodedShowerName(picked.name.substr(0, 20)) + picked.code);
   DrawSheetShowerTable(s, d);
 
-  SheetWrite(s, d, 60, 1460, kTitleColour, nightLabel, 3, -2);
+  SheetWrite(s, d, 60, 1460, kSheetFrameColour, nightLabel, 3, -2);
   RemoveSheetProgress(s, d.canvas);
-  SheetWrite(s, d, 1900, 1470, kPickedColour, kProgramTitle);
-  SheetWrite(s, d, 1889, 1458, kTitleColour, kAuthorLine, 1, 1);
+  SheetWrite(s, d, 1900, 1470, kSheetPickedColour, kProgramTitle);
+  SheetWrite(s, d, 1889, 1458, kSheetFrameColour, kAuthorLine, 1, 1);
 }
 
 SheetOutcome Failed(ProgramState& s, const std::string& error) {
@@ -90,8 +88,8 @@ SheetOutcome Failed(ProgramState& s, const std::string& error) {
 
 SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder) {
   const int line = static_cast<int>(s.listLine);
-  const int listed = static_cast<int>(s.activeShowers.activeCount);
-  if (line < 1 || line > listed || line > kMaxActive) {
+  const int listed = ListedShowerCount(s);
+  if (line < 1 || line > listed) {
     return Failed(s, listed < 1 ? "No sheet: no shower is active on this date."
                                 : "No sheet: pick a shower in the side panel first.");
   }

@@ -29,9 +29,6 @@ constexpr int kDetailLeft = 620, kDetailRight = 1940, kDetailBottom = 50, kDetai
 // Sheet colours.
 constexpr int kMilkyWayColour = 60;
 constexpr int kFigureColour = 62;
-constexpr int kFrameColour = 1;
-constexpr int kAntihelionColour = 40;
-constexpr int kPickedColour = 4;
 
 void SetView(ProgramState& s, int mode, float scale, float fieldDeg, float x, float y) {
   ChartView& v = s.chartView;
@@ -53,17 +50,12 @@ void SetCentre(ChartView& v, float ra, float dec) {
 
 // The colour of listed shower i: its own, or red for the selected one.
 int ShowerColour(const ProgramState& s, int i) {
-  return i == static_cast<int>(s.selectedShower) ? kPickedColour : 159 + i;
-}
-
-int ListedCount(const ProgramState& s) {
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  return count < kMaxActive ? count : kMaxActive;
+  return i == static_cast<int>(s.selectedShower) ? kSheetPickedColour : ListedShowerColour(i);
 }
 
 void AllSkyRadiants(ProgramState& s, SheetCanvas& c) {
   c.penWidth = 1;
-  for (int i = 1; i <= ListedCount(s); ++i) {
+  for (int i = 1; i <= ListedShowerCount(s); ++i) {
     ChartPoint p;
     if (!s.radiants.known[i] || !ProjectVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) {
       continue;
@@ -73,7 +65,7 @@ void AllSkyRadiants(ProgramState& s, SheetCanvas& c) {
   }
   ChartPoint p;
   if (ProjectVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) {
-    c.penColour = kAntihelionColour;
+    c.penColour = kSheetAntihelionColour;
     SheetCircle(c, p.x, p.y, 12);
   }
 }
@@ -107,7 +99,7 @@ void AllSkyChart(ProgramState& s, SheetDrawing& d, int n) {
   AllSkyRadiants(s, c);
 
   c.clipMode = kClipNone;
-  c.penColour = kFrameColour;
+  c.penColour = kSheetFrameColour;
   c.penWidth = 2;
   SheetCircle(c, cx, cy, kSheetClipRadius);
   SheetWrite(s, d, cx - 3, cy + 226, 0, "N");
@@ -115,7 +107,7 @@ void AllSkyChart(ProgramState& s, SheetDrawing& d, int n) {
   if (n == 0) SheetWrite(s, d, cx - 232, cy - 4, 0, "E");
   if (n == 2) SheetWrite(s, d, cx + 228, cy - 4, 0, "W");
   if (n == 1) SheetWrite(s, d, cx - 3, cy - 277, 0, "N");
-  SheetWrite(s, d, cx + 105, cy - 220, kFrameColour,
+  SheetWrite(s, d, cx + 105, cy - 220, kSheetFrameColour,
              std::string(kAllSkyTimes[n]) + s.site.zoneAbbreviation);
   SheetProgress(s, c);
 }
@@ -123,7 +115,7 @@ void AllSkyChart(ProgramState& s, SheetDrawing& d, int n) {
 void DetailRadiants(ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
   const float scale = s.chartView.scale;
-  for (int i = 1; i <= ListedCount(s); ++i) {
+  for (int i = 1; i <= ListedShowerCount(s); ++i) {
     ChartPoint p;
     if (!s.radiants.known[i] || !ProjectVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) {
       continue;
@@ -137,11 +129,11 @@ void DetailRadiants(ProgramState& s, SheetDrawing& d) {
   }
   ChartPoint p;
   if (ProjectVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) {
-    c.penColour = kAntihelionColour;
+    c.penColour = kSheetAntihelionColour;
     c.penWidth = 1;
     SheetCircle(c, p.x, p.y, scale / 11);
     SheetCircle(c, p.x, p.y, scale / 11 - 2);
-    SheetWrite(s, d, p.x - 12, p.y - 3, kAntihelionColour, "ANT");
+    SheetWrite(s, d, p.x - 12, p.y - 3, kSheetAntihelionColour, "ANT");
   }
 }
 
@@ -200,7 +192,7 @@ void DrawSheetDetailChart(ProgramState& s, SheetDrawing& d) {
 
   DetailRadiants(s, d);
   c.clipMode = kClipNone;
-  c.penColour = kFrameColour;
+  c.penColour = kSheetFrameColour;
   c.penWidth = 2;
   SheetRectangle(c, kDetailLeft, kDetailBottom, kDetailRight, kDetailTop);
 }

@@ -15,6 +15,24 @@ struct SheetDrawing {
   SheetTextState text;
 };
 
+// Colours of the sheet's palette that several regions share (15 is the page).
+constexpr int kSheetPickedColour = 4;       // the picked shower, wherever it appears
+constexpr int kSheetFrameColour = 1;        // chart circles and frames, titles
+constexpr int kSheetAntihelionColour = 40;  // the antihelion source
+constexpr int kSheetMoonDownColour = 8;     // the Moon-down strips, the dark part of the Moon
+constexpr int kSheetMoonUpColour = 14;      // the Moon-up bars, the lit part of the Moon
+
+// The colour of listed shower i (1..10): 160..169.
+inline int ListedShowerColour(int i) {
+  return 159 + i;
+}
+
+// How many listed showers the tables hold (the active ones, at most 10).
+inline int ListedShowerCount(const ProgramState& s) {
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  return count < kMaxActive ? count : kMaxActive;
+}
+
 // The usual text size: 2 pixels per glyph unit, a 2-pixel pen, 12 pixels per character.
 constexpr float kSheetTextScale = 2;
 constexpr int kSheetTextPen = 2;

@@ -11,8 +11,6 @@ namespace skyrond {
 namespace {
 
 constexpr float kMoonX = 440, kMoonY = 1430, kMoonRadius = 50;
-constexpr int kDarkColour = 8;
-constexpr int kLitColour = 14;
 constexpr int kAgeColour = 115;
 constexpr float kTerminatorStep = 0.001f;  // radians
 
@@ -24,11 +22,11 @@ void DrawSheetMoonPicture(ProgramState& s, SheetDrawing& d) {
   float k = std::cos(DegToRad(elongation));
   if (elongation > 180) k = -k;
   c.penWidth = 1;
-  c.penColour = kDarkColour;
+  c.penColour = kSheetMoonDownColour;
   SheetDisc(c, kMoonX, kMoonY, kMoonRadius);
   // The terminator: half an ellipse of semi-axes 50 |k| and 50, bulging towards the lit limb
   // when the Moon is less than half lit.
-  c.penColour = kLitColour;
+  c.penColour = kSheetMoonUpColour;
   const int steps = static_cast<int>(std::nearbyint(kPi / kTerminatorStep));
   for (int n = 0; n <= steps; ++n) {
     const float a = -kPi / 2 + static_cast<float>(n) * kTerminatorStep;

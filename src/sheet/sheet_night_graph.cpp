@@ -19,11 +19,7 @@ constexpr float kUpperBase = 620, kUpperTop = 840;
 constexpr float kLowerBase = 50, kLowerTop = 270;
 constexpr float kPixelsPerHour = 20;
 constexpr float kStripHeight = 14;  // the Moon strips at the upper panel's bottom and top
-constexpr int kMoonUpColour = 14;
-constexpr int kMoonDownColour = 8;
-constexpr int kPickedColour = 4;
 constexpr int kDaytimeColour = 2;
-constexpr int kAntihelionColour = 40;
 
 int UpperBackground(float noonAltitude) {
   int colour = 11;
@@ -56,14 +52,14 @@ void TwilightBands(ProgramState& s, SheetCanvas& c) {
 void MoonBar(SheetCanvas& c, float a, float b) {
   if (std::fabs(a - b) < 1) return;
   const float x1 = kLeft + kPixelsPerHour * a, x2 = kLeft + kPixelsPerHour * b;
-  Box(c, kMoonUpColour, x1, kUpperBase, x2, kUpperBase + kStripHeight);
-  Box(c, kMoonUpColour, x1, kUpperTop, x2, kUpperTop - kStripHeight);
+  Box(c, kSheetMoonUpColour, x1, kUpperBase, x2, kUpperBase + kStripHeight);
+  Box(c, kSheetMoonUpColour, x1, kUpperTop, x2, kUpperTop - kStripHeight);
 }
 
 void MoonStrips(ProgramState& s, SheetCanvas& c) {
   const RiseSetState& rs = s.riseSet;
-  Box(c, kMoonDownColour, kLeft, kUpperBase, kRight, kUpperBase + kStripHeight);
-  Box(c, kMoonDownColour, kLeft, kUpperTop, kRight, kUpperTop - kStripHeight);
+  Box(c, kSheetMoonDownColour, kLeft, kUpperBase, kRight, kUpperBase + kStripHeight);
+  Box(c, kSheetMoonDownColour, kLeft, kUpperTop, kRight, kUpperTop - kStripHeight);
   auto first = [](float t) { return std::clamp(t, 0.0f, 12.0f); };
   auto second = [](float t) { return std::clamp(t, 12.0f, 24.0f); };
   const float r = rs.moonRiseShown - 12, set = rs.moonSetShown - 12;
@@ -152,31 +148,27 @@ void AltitudeCurve(ProgramState& s, SheetCanvas& c, float ra, float dec, int col
   RestoreClock(s);
 }
 
-int ListedCount(const ProgramState& s) {
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  return count < kMaxActive ? count : kMaxActive;
-}
-
 void PickedShowerCurve(ProgramState& s, SheetDrawing& d) {
   const int line = static_cast<int>(s.listLine);
-  if (s.selectedShower <= 0 || line < 1 || line > ListedCount(s)) return;
+  if (s.selectedShower <= 0 || line < 1 || line > ListedShowerCount(s)) return;
   if (s.radiants.known[line]) {
-    AltitudeCurve(s, d.canvas, s.radiants.ra[line], s.radiants.dec[line], kPickedColour, kUpperBase,
-                  0);
+    AltitudeCurve(s, d.canvas, s.radiants.ra[line], s.radiants.dec[line], kSheetPickedColour,
+                  kUpperBase, 0);
   }
   const int slot = s.activeShowers.entries[line];
   const std::string name = DecodedShowerName(s.catalogue.slots[slot].name.substr(0, 20));
-  SheetWriteEach(s, d, 228, 848, slot > 40 ? kDaytimeColour : kPickedColour, name);
+  SheetWriteEach(s, d, 228, 848, slot > 40 ? kDaytimeColour : kSheetPickedColour, name);
 }
 
 void OtherShowerCurves(ProgramState& s, SheetCanvas& c) {
   const int line = static_cast<int>(s.listLine);
-  for (int i = 0; i <= ListedCount(s); ++i) {
+  for (int i = 0; i <= ListedShowerCount(s); ++i) {
     if (i == line) continue;
     if (i == 0) {
-      AltitudeCurve(s, c, s.sunMoon.antRA, s.sunMoon.antDec, kAntihelionColour, kLowerBase, 2);
+      AltitudeCurve(s, c, s.sunMoon.antRA, s.sunMoon.antDec, kSheetAntihelionColour, kLowerBase, 2);
     } else if (s.radiants.known[i]) {
-      AltitudeCurve(s, c, s.radiants.ra[i], s.radiants.dec[i], 159 + i, kLowerBase, 0);
+      AltitudeCurve(s, c, s.radiants.ra[i], s.radiants.dec[i], ListedShowerColour(i), kLowerBase,
+                    0);
     }
   }
 }

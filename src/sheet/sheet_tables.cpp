@@ -16,8 +16,6 @@ namespace {
 
 // The symbol of the solar longitude in the font (lambda).
 constexpr char kLongitudeSymbol = 31;
-constexpr int kPickedColour = 4;
-constexpr int kAntihelionColour = 40;
 
 // Right ascension or declination as whole degrees right-aligned in five character places from x,
 // followed by a degree sign.
@@ -106,11 +104,11 @@ void DrawSheetWeekTable(ProgramState& s, SheetDrawing& d) {
 
 void DrawSheetShowerTable(ProgramState& s, SheetDrawing& d) {
   SheetWrite(s, d, 90, 540, 0, "Shower               IMO     R.A.  Decl.");
-  const int count = std::min(static_cast<int>(s.activeShowers.activeCount), kMaxActive);
+  const int count = ListedShowerCount(s);
   const int line = static_cast<int>(s.listLine);
   float y = 514;
   for (int k = 1; k <= count; ++k, y -= 24) {
-    const int colour = k == line ? kPickedColour : 159 + k;
+    const int colour = k == line ? kSheetPickedColour : ListedShowerColour(k);
     const ShowerRecord& shower = s.catalogue.slots[s.activeShowers.entries[k]];
     SheetWrite(s, d, 60, y, colour, DecodedShowerName(shower.name.substr(0, 20)));
     SheetWrite(s, d, 342, y, colour, shower.code);
@@ -119,10 +117,10 @@ void DrawSheetShowerTable(ProgramState& s, SheetDrawing& d) {
     DegreesColumn(s, d, 490, y, colour, s.radiants.dec[k], 550, y + 12);
   }
   y -= 6;
-  SheetWrite(s, d, 60, y, kAntihelionColour, "Antihelion source");
-  SheetWrite(s, d, 342, y, kAntihelionColour, "ANT");
-  DegreesColumn(s, d, 415, y, kAntihelionColour, s.sunMoon.antRA, 474, y + 13);
-  DegreesColumn(s, d, 490, y, kAntihelionColour, s.sunMoon.antDec, 550, y + 12);
+  SheetWrite(s, d, 60, y, kSheetAntihelionColour, "Antihelion source");
+  SheetWrite(s, d, 342, y, kSheetAntihelionColour, "ANT");
+  DegreesColumn(s, d, 415, y, kSheetAntihelionColour, s.sunMoon.antRA, 474, y + 13);
+  DegreesColumn(s, d, 490, y, kSheetAntihelionColour, s.sunMoon.antDec, 550, y + 12);
   SheetProgress(s, d.canvas);
 }
 
