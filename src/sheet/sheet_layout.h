@@ -1,6 +1,9 @@
 // The regions of the observation sheet outside its sky charts, each drawn from the state that the
 // last recompute pass left (and, where a region says so, from its own computations for other
 // hours and dates, the clock always restored).
+//
+// Where: sheet_night_graph.cpp holds the night graph, sheet_moon.cpp the Moon picture and age,
+// sheet_tables.cpp the twilight, week and shower tables.
 #pragma once
 
 #include <string>
