@@ -98,6 +98,14 @@ int ParseCatalogueArgument(const std::string& text) {
   throw UsageError("--catalogue: '" + text + "' is not one of the lists 2006, 2007, 2026");
 }
 
+std::string ParsePictureFolderArgument(const std::string& text) {
+  std::error_code error;
+  if (std::filesystem::exists(text, error) && !std::filesystem::is_directory(text, error)) {
+    throw UsageError("--pictures: '" + text + "' is not a folder");
+  }
+  return WithTrailingSlash(text);
+}
+
 std::string ParseDataFolderArgument(const std::string& text) {
   // A folder that does not exist is left to the readers, whose error names the missing file.
   std::error_code error;

@@ -69,6 +69,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
 
 void StartProgram(ProgramState& s, const StartOptions& options) {
   s.dataFolder = options.dataFolder;
+  if (!options.pictureFolder.empty()) s.pictureFolder = options.pictureFolder;
   LoadReferenceData(s, options);
   DrawToolbar(s);
   DrawPanelFrame(s);

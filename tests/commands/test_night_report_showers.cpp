@@ -37,7 +37,7 @@ TEST_P(ReportShowers, MatchTheProgramsActiveListAndRadiants) {
   s->input = &input;
   std::array<int, 3> ymd{std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
                          std::stoi(date.substr(8, 2))};
-  StartProgram(*s, StartOptions{testing::DataFolder(), ymd, std::nullopt});
+  StartProgram(*s, StartOptions{testing::DataFolder(), ymd, std::nullopt, ""});
 
   const nlohmann::json json = ReportJson(date);
   EXPECT_EQ(json["catalogue"], "cat2026.tab");

@@ -19,7 +19,7 @@ class StartupTest : public ::testing::Test {
   void SetUp() override {
     state_ = std::make_unique<ProgramState>();
     state_->input = &input_;
-    StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 12}, std::nullopt};
+    StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 12}, std::nullopt, ""};
     StartProgram(*state_, options);
   }
   void TearDown() override { ExitProgram(*state_); }
@@ -127,7 +127,7 @@ TEST(StartupErrors, MissingSiteListStopsBeforeTheToolbar) {
   ScriptInput input("");
   s->input = &input;
   try {
-    StartProgram(*s, StartOptions{folder, std::nullopt, std::nullopt});
+    StartProgram(*s, StartOptions{folder, std::nullopt, std::nullopt, ""});
     FAIL() << "start-up went on without miesta.dat";
   } catch (const DataError& e) {
     EXPECT_NE(std::string(e.what()).find("miesta.dat"), std::string::npos) << e.what();
