@@ -10,10 +10,12 @@
 namespace skyrond {
 namespace {
 
-constexpr float kSiderealRate = 1.0027379f;  // sidereal hours per solar hour
-constexpr float kSixMinutes = 0.1f;          // hours
+constexpr float kSiderealRate = 1.0027379f;         // sidereal hours per solar hour
+constexpr float kSiderealDay = 24 / kSiderealRate;  // solar hours, 23 h 56 min 4 s
+constexpr float kSixMinutes = 0.1f;                 // hours
 
 // One event time: the hour angle H of the crossing of altitude h0 (degrees), then local time.
+// (ra, dec) is referred to the equinox of date, as the sidereal time is.
 float EventTime(ProgramState& s, float ra, float dec, float h0, bool rising) {
   ComputeSiderealTime(s);
   const SiteConstants& c = s.siteConstants;
@@ -27,9 +29,10 @@ float EventTime(ProgramState& s, float ra, float dec, float h0, bool rising) {
   float universal = siderealHours - s.astroTime.gmst0Hours - c.longitudeHours;
   if (universal < 0) universal += 24;
   if (universal >= 24) universal -= 24;
+  // A fixed place crosses the altitude once a sidereal day: of those crossings, take the one on
+  // the clock's local date (a crossing on the neighbouring universal date keeps its own time).
   float t = universal / kSiderealRate + c.timeZone;
-  if (t < 0) t += 24;
-  if (t >= 24) t -= 24;
+  if (t < 0 || t >= 24) t -= kSiderealDay * std::floor(t / kSiderealDay);
   if (std::fabs(H) < 0.001f || std::fabs(std::fabs(H) - kPi) < 0.001f) t = kNoEvent;
   return t;
 }
@@ -39,6 +42,7 @@ float EventTime(ProgramState& s, float ra, float dec, float h0, bool rising) {
 float MoonEvent(ProgramState& s, bool rising) {
   const int entry = rising ? 4 : 0;
   s.clock.hour = 12;
+  s.clock.minute = 0;
   for (int pass = 0; pass < 2; ++pass) {
     ComputeAstroTime(s);
     ComputeMoon(s, true);
@@ -79,6 +83,7 @@ void ComputeMoonEvents(ProgramState& s) {
 void ComputeSunEvents(ProgramState& s) {
   RestoreClock(s);
   SaveClock(s);
+  s.clock.minute = 0;
   s.clock.hour = 18;
   ComputeAstroTime(s);
   ComputeSun(s, true);
@@ -100,8 +105,10 @@ void ComputeSunEvents(ProgramState& s) {
 
 void EventTimes(ProgramState& s, float ra, float dec, bool rising) {
   static constexpr float kAltitudes[4] = {-0.817f, -6, -12, -18};
+  const Equatorial ofDate = PrecessToDate(s, ra, dec);
   for (int k = 0; k < 4; ++k) {
-    s.riseSet.sunEvents[rising ? k + 4 : k] = EventTime(s, ra, dec, kAltitudes[k], rising);
+    s.riseSet.sunEvents[rising ? k + 4 : k] =
+        EventTime(s, ofDate.ra, ofDate.dec, kAltitudes[k], rising);
   }
 }
 

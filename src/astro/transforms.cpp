@@ -8,14 +8,16 @@ namespace skyrond {
 
 Horizontal EquatorialToHorizontal(const ProgramState& s, float ra, float dec) {
   const SiteConstants& site = s.siteConstants;
-  float H = s.astroTime.lst - ra;
+  // The hour angle of the place of date.
+  const Equatorial d = PrecessToDate(s, ra, dec);
+  const float H = s.astroTime.lst - d.ra;
   float alt =
-      ArcSin(std::sin(dec) * site.sinLatitude + std::cos(dec) * site.cosLatitude * std::cos(H));
-  float az =
-      ArcCos((std::cos(dec) * site.sinLatitude * std::cos(H) - std::sin(dec) * site.cosLatitude) /
-             std::cos(alt));
+      ArcSin(std::sin(d.dec) * site.sinLatitude + std::cos(d.dec) * site.cosLatitude * std::cos(H));
+  float az = ArcCos(
+      (std::cos(d.dec) * site.sinLatitude * std::cos(H) - std::sin(d.dec) * site.cosLatitude) /
+      std::cos(alt));
   // East of the meridian the azimuth lies beyond pi.
-  if (std::sin(H) * std::cos(dec) < 0 && std::sin(az) * std::cos(alt) >= 0) az = -az;
+  if (std::sin(H) * std::cos(d.dec) < 0 && std::sin(az) * std::cos(alt) >= 0) az = -az;
   if (az < 0) az += 2 * kPi;
   return {alt, az};
 }
@@ -28,10 +30,12 @@ Equatorial HorizontalToEquatorial(const ProgramState& s, float alt, float az) {
       ArcCos((std::sin(alt) * site.cosLatitude + std::cos(alt) * site.sinLatitude * std::cos(az)) /
              std::cos(dec));
   if (std::cos(dec) * std::sin(H) >= 0 && std::sin(az) * std::cos(alt) < 0) H = -H;
-  float ra = s.astroTime.lst - H;
+  // The place of date lst - H, referred to J2000.0.
+  const Equatorial j2000 = PrecessToJ2000(s, s.astroTime.lst - H, dec);
+  float ra = j2000.ra;
   if (ra < 0) ra += 2 * kPi;
   if (ra > 2 * kPi) ra -= 2 * kPi;
-  return {ra, dec};
+  return {ra, j2000.dec};
 }
 
 Ecliptic EquatorialToEcliptic(const ProgramState& s, float ra, float dec) {
