@@ -48,13 +48,18 @@ Equatorial PrecessToJ2000(const ProgramState& s, float ra, float dec) {
                 r[2][0] * u + r[2][1] * v + r[2][2] * w);
 }
 
-Equatorial PrecessToDate(const ProgramState& s, float ra, float dec) {
+DirectionCosines DirectionOfDate(const ProgramState& s, float ra, float dec) {
   // The inverse rotation is the transpose.
   const PrecessionMatrix& r = s.astroTime.precessionToJ2000;
-  const float u = std::cos(ra) * std::cos(dec), v = std::sin(ra) * std::cos(dec);
-  const float w = std::sin(dec);
-  return Angles(r[0][0] * u + r[1][0] * v + r[2][0] * w, r[0][1] * u + r[1][1] * v + r[2][1] * w,
-                r[0][2] * u + r[1][2] * v + r[2][2] * w);
+  const double u = std::cos(ra) * std::cos(dec), v = std::sin(ra) * std::cos(dec);
+  const double w = std::sin(dec);
+  return {r[0][0] * u + r[1][0] * v + r[2][0] * w, r[0][1] * u + r[1][1] * v + r[2][1] * w,
+          r[0][2] * u + r[1][2] * v + r[2][2] * w};
+}
+
+Equatorial PrecessToDate(const ProgramState& s, float ra, float dec) {
+  const DirectionCosines d = DirectionOfDate(s, ra, dec);
+  return Angles(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z));
 }
 
 }  // namespace skyrond

@@ -8,16 +8,23 @@ namespace skyrond {
 
 Horizontal EquatorialToHorizontal(const ProgramState& s, float ra, float dec) {
   const SiteConstants& site = s.siteConstants;
-  // The hour angle of the place of date.
-  const Equatorial d = PrecessToDate(s, ra, dec);
-  const float H = s.astroTime.lst - d.ra;
-  float alt =
-      ArcSin(std::sin(d.dec) * site.sinLatitude + std::cos(d.dec) * site.cosLatitude * std::cos(H));
+  // The place of date as direction cosines, turned by the sidereal time: cos dec cos H,
+  // cos dec sin H and sin dec of H = lst - ra of date, without the angles themselves. Double
+  // products, the vector brought back to unit length and cos alt from sin alt keep the azimuth of
+  // a place on the meridian at 0 or pi (the arccosine of nearly 1 magnifies rounding).
+  const DirectionCosines d = DirectionOfDate(s, ra, dec);
+  const double cosLst = std::cos(s.astroTime.lst), sinLst = std::sin(s.astroTime.lst);
+  const double x = cosLst * d.x + sinLst * d.y, y = sinLst * d.x - cosLst * d.y;
+  const double norm = std::sqrt(x * x + y * y + d.z * d.z);
+  const double cosDecCosH = x / norm, cosDecSinH = y / norm, sinDec = d.z / norm;
+  const double sinAlt = sinDec * site.sinLatitude + cosDecCosH * site.cosLatitude;
+  // Never 0: at the zenith the azimuth is arbitrary but a number.
+  const double cosAlt = std::sqrt(std::fmax(1e-18, 1 - sinAlt * sinAlt));
+  const float alt = ArcSin(static_cast<float>(sinAlt));
   float az = ArcCos(
-      (std::cos(d.dec) * site.sinLatitude * std::cos(H) - std::sin(d.dec) * site.cosLatitude) /
-      std::cos(alt));
+      static_cast<float>((cosDecCosH * site.sinLatitude - sinDec * site.cosLatitude) / cosAlt));
   // East of the meridian the azimuth lies beyond pi.
-  if (std::sin(H) * std::cos(d.dec) < 0 && std::sin(az) * std::cos(alt) >= 0) az = -az;
+  if (cosDecSinH < 0 && std::sin(az) * cosAlt >= 0) az = -az;
   if (az < 0) az += 2 * kPi;
   return {alt, az};
 }

@@ -30,6 +30,10 @@ struct Ecliptic {
   float beta = 0;
 };
 
+struct DirectionCosines {
+  double x = 0, y = 0, z = 0;
+};
+
 using PrecessionMatrix = std::array<std::array<float, 3>, 3>;
 
 // A J2000 place (ra, dec) turned to the mean equinox of date, then with the local sidereal time
@@ -48,8 +52,10 @@ PrecessionMatrix PrecessionToJ2000Matrix(const ProgramState& s);
 // From the mean equator and equinox of the instant of the last ComputeAstroTime to J2000.0. The
 // result's ra lies in -pi/2..3 pi/2 (not wrapped).
 Equatorial PrecessToJ2000(const ProgramState& s, float ra, float dec);
-// The inverse, from J2000.0 to the equinox of date (the transpose of the rotation); ra in
+// The inverse, from J2000.0 to the equinox of date (the transpose of the rotation): the place of
+// date as direction cosines (x towards the equinox, z towards the pole), or as angles with ra in
 // -pi/2..3 pi/2.
+DirectionCosines DirectionOfDate(const ProgramState& s, float ra, float dec);
 Equatorial PrecessToDate(const ProgramState& s, float ra, float dec);
 // Geocentric to topocentric place of a body with horizontal parallax `parallax` (radians), for
 // the site's geodetic latitude and elevation on the IAU 1976 ellipsoid (flattening 1/298.257).
