@@ -1,6 +1,7 @@
 // The astronomy of one recompute pass: the clock, the Sun and the Moon, the rise/set passes
-// (six Moon passes per date over three dates, three Sun passes) and the planets, on the
-// committed planet series. Goal: well under a millisecond.
+// (four Moon passes per date over three dates; the Sun's two first passes, one second pass per
+// event and the noon pass) and the planets, on the committed planet series. Goal: well under a
+// millisecond.
 #include <benchmark/benchmark.h>
 
 #include <memory>

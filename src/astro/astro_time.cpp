@@ -2,6 +2,7 @@
 
 #include "astro/angles.h"
 #include "astro/clock.h"
+#include "astro/transforms.h"
 
 namespace skyrond {
 namespace {
@@ -60,6 +61,7 @@ void ComputeAstroTime(ProgramState& s) {
   const double t = a.centuries;
   const double arcsec = 84381.448 - 46.815 * t - 0.00059 * t * t + 0.001813 * t * t * t;
   a.obliquity = DegToRad(static_cast<float>(arcsec / 3600));
+  a.precessionToJ2000 = PrecessionToJ2000Matrix(s);
   CalendarDate(a.jd0, c);
 }
 

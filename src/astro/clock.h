@@ -25,9 +25,10 @@ void DeriveSiteConstants(ProgramState& s);
 // by ComputeAstroTime. A guard of 0.00005 h keeps 10:59 from coming back as 10:58.
 void NormaliseClockTime(ProgramState& s);
 // Julian day at 0h UT of the date (Meeus, Gregorian from 15 October 1582), weekday, days and
-// Julian centuries since J2000.0 of the instant (universal time), MJD and the mean obliquity of
-// date (IAU 1976, Lieske et al. 1977); writes the normalised day, month and year back into the
-// clock, so a day of 0 or 32 or a month of 0 or 13 resolves into the neighbouring month or year.
+// Julian centuries since J2000.0 of the instant (universal time), MJD, the mean obliquity of
+// date (IAU 1976, Lieske et al. 1977) and the precession matrix of the instant; writes the
+// normalised day, month and year back into the clock, so a day of 0 or 32 or a month of 0 or 13
+// resolves into the neighbouring month or year.
 void ComputeAstroTime(ProgramState& s);
 // Greenwich mean sidereal time at 0h UT of the date (IAU 1982, Aoki et al.), hours 0..24, and
 // the local sidereal time of the instant, radians. Runs after ComputeAstroTime.

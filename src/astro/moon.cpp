@@ -75,18 +75,17 @@ void ComputeMoon(ProgramState& s, bool positionOnly) {
   m.moonLatitude = DegToRad(beta);
   m.moonLongitude = DegToRad(lambda);
 
-  const Equatorial ofDate = EclipticToEquatorial(s, m.moonLongitude, m.moonLatitude);
-  const Equatorial j2000 = PrecessToJ2000(s, ofDate.ra, ofDate.dec);
-  const Equatorial topocentric = Topocentric(s, j2000.ra, j2000.dec, m.moonParallax);
-  m.moonRA = topocentric.ra;
-  m.moonDec = topocentric.dec;
+  // The parallax is applied in the equator of date, where the hour angle lst - ra holds; the
+  // topocentric place is then referred to J2000.0.
+  const Equatorial geocentric = EclipticToEquatorial(s, m.moonLongitude, m.moonLatitude);
+  const Equatorial topocentric = Topocentric(s, geocentric.ra, geocentric.dec, m.moonParallax);
+  const Equatorial j2000 = PrecessToJ2000(s, topocentric.ra, topocentric.dec);
+  m.moonRA = j2000.ra;
+  m.moonDec = j2000.dec;
   if (positionOnly) return;
 
   // The sidereal time is the one Topocentric has just computed.
-  const SiteConstants& c = s.siteConstants;
-  m.moonAltitude =
-      RadToDeg(ArcSin(std::sin(m.moonDec) * c.sinLatitude +
-                      std::cos(m.moonDec) * c.cosLatitude * std::cos(s.astroTime.lst - m.moonRA)));
+  m.moonAltitude = RadToDeg(EquatorialToHorizontal(s, m.moonRA, m.moonDec).alt);
   m.moonElongation = RadToDeg(m.moonLongitude) - m.solarLongitude;
   if (m.moonElongation < 0) m.moonElongation += 360;
   m.moonAge = m.moonElongation * 29.5f / 360;

@@ -135,6 +135,8 @@ void ComputePlanets(ProgramState& s) {
   EnsurePlanetSeries(s);
   ComputeAstroTime(s);
   ComputeSiderealTime(s);
+  // The arguments of the periodic terms for this instant, not those of the last Sun pass.
+  EvaluateHead(s);
   SunMoonState& m = s.sunMoon;
   m.earthX = m.earthY = m.earthZ = 0;
   for (int index = 0; index < 8; ++index) {

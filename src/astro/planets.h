@@ -32,7 +32,8 @@ struct OrbitPoint {
   float distance = 0;
 };
 
-// meanLongitudes[1..8] = a_k + b_k T (double precision). Called by ComputeSun only.
+// meanLongitudes[1..8] = a_k + b_k T (double precision). Called by ComputeSun and
+// ComputePlanets.
 void EvaluateHead(ProgramState& s);
 
 // The elements of record `index` for T with its periodic terms (coefficient unit 1e-07 for
@@ -44,10 +45,10 @@ OrbitElements EvaluateRecord(const ProgramState& s, int index);
 // Kepler's equation (30 fixed-point steps) and the rotation to the equator.
 OrbitPoint OrbitPosition(const ProgramState& s, const OrbitElements& elements);
 
-// The planet pass after ComputeRiseSet: AstroTime for the clock's instant, the Earth (which also
-// refreshes the Sun and sunEclipticLongitude), then Mercury to Neptune; ends with
-// ComputeMoon(false). The mean longitudes are those of the last ComputeSun. Loads the planet
-// series when it is not yet in memory (DataError).
+// The planet pass after ComputeRiseSet: AstroTime and the mean longitudes for the clock's
+// instant, the Earth (which also refreshes the Sun and sunEclipticLongitude), then Mercury to
+// Neptune; ends with ComputeMoon(false). Loads the planet series when it is not yet in memory
+// (DataError).
 void ComputePlanets(ProgramState& s);
 
 }  // namespace skyrond

@@ -10,10 +10,14 @@
 namespace skyrond {
 namespace {
 
-constexpr float kSiderealRate = 1.0027379f;  // sidereal hours per solar hour
-constexpr float kSixMinutes = 0.1f;          // hours
+constexpr float kSiderealRate = 1.0027379f;         // sidereal hours per solar hour
+constexpr float kSiderealDay = 24 / kSiderealRate;  // solar hours, 23 h 56 min 4 s
+constexpr float kSixMinutes = 0.1f;                 // hours
+// Sunset and sunrise (refraction and semi-diameter), civil, nautical, astronomical twilight.
+constexpr float kAltitudes[4] = {-0.817f, -6, -12, -18};
 
 // One event time: the hour angle H of the crossing of altitude h0 (degrees), then local time.
+// (ra, dec) is referred to the equinox of date, as the sidereal time is.
 float EventTime(ProgramState& s, float ra, float dec, float h0, bool rising) {
   ComputeSiderealTime(s);
   const SiteConstants& c = s.siteConstants;
@@ -27,26 +31,63 @@ float EventTime(ProgramState& s, float ra, float dec, float h0, bool rising) {
   float universal = siderealHours - s.astroTime.gmst0Hours - c.longitudeHours;
   if (universal < 0) universal += 24;
   if (universal >= 24) universal -= 24;
+  // A fixed place crosses the altitude once a sidereal day: of those crossings, take the one on
+  // the clock's local date (a crossing on the neighbouring universal date keeps its own time);
+  // when two fall on it, near midnight, the one nearer the hour the place was computed for.
   float t = universal / kSiderealRate + c.timeZone;
-  if (t < 0) t += 24;
-  if (t >= 24) t -= 24;
+  t -= kSiderealDay * std::floor(t / kSiderealDay);
+  const float later = t + kSiderealDay, hour = s.astroTime.clockHours;
+  if (later < 24 && std::fabs(later - hour) < std::fabs(t - hour)) t = later;
   if (std::fabs(H) < 0.001f || std::fabs(std::fabs(H) - kPi) < 0.001f) t = kNoEvent;
   return t;
 }
 
+// A J2000 place's crossing of altitude h0 (degrees) on the clock's date.
+float CrossingTime(ProgramState& s, float ra, float dec, float h0, bool rising) {
+  const Equatorial ofDate = PrecessToDate(s, ra, dec);
+  return EventTime(s, ofDate.ra, ofDate.dec, h0, rising);
+}
+
+// The clock set to the first estimate t of an event, to the minute, for the second pass; no
+// event (99.99) gives hour 100.
+void SetClockToEstimate(ProgramState& s, float t) {
+  s.clock.hour = t > 99 ? 100 : std::floor(t);
+  s.clock.minute = t > 99 ? 0 : std::nearbyint((t - s.clock.hour) * 60);
+}
+
 // Set time (entry 0) or rise time (entry 4) of the Moon on the clock's date: a first estimate
-// from the Moon at 12:00, then the time from the Moon at that (rounded) hour.
+// from the Moon at 12:00, then the time from the Moon at the minute of that estimate.
 float MoonEvent(ProgramState& s, bool rising) {
   const int entry = rising ? 4 : 0;
   s.clock.hour = 12;
+  s.clock.minute = 0;
   for (int pass = 0; pass < 2; ++pass) {
     ComputeAstroTime(s);
     ComputeMoon(s, true);
     EventTimes(s, s.sunMoon.moonRA, s.sunMoon.moonDec, rising);
-    // An entry of 99.99 gives hour 100; the second pass then uses the Moon four days on.
-    if (pass == 0) s.clock.hour = std::nearbyint(s.riseSet.sunEvents[entry]);
+    // No event gives hour 100: the second pass then uses the Moon four days on.
+    if (pass == 0) SetClockToEstimate(s, s.riseSet.sunEvents[entry]);
   }
   return s.riseSet.sunEvents[entry];
+}
+
+// The Sun's evening events (rising false, from its place at 18:00) or morning events (true,
+// 06:00) as first estimates, then each from the Sun's place at the minute of its estimate, as
+// the Moon's. An event that the first pass does not find stays 99.99.
+void SunEvents(ProgramState& s, float hour, bool rising) {
+  s.clock.hour = hour;
+  s.clock.minute = 0;
+  ComputeAstroTime(s);
+  ComputeSun(s, true);
+  EventTimes(s, s.sunMoon.sunRA, s.sunMoon.sunDec, rising);
+  for (int k = 0; k < 4; ++k) {
+    float& t = s.riseSet.sunEvents[rising ? k + 4 : k];
+    if (t > 99) continue;
+    SetClockToEstimate(s, t);
+    ComputeAstroTime(s);
+    ComputeSun(s, true);
+    t = CrossingTime(s, s.sunMoon.sunRA, s.sunMoon.sunDec, kAltitudes[k], rising);
+  }
 }
 
 // Today's time counts as no event when it lies within 6 minutes of the neighbouring date's
@@ -79,15 +120,10 @@ void ComputeMoonEvents(ProgramState& s) {
 void ComputeSunEvents(ProgramState& s) {
   RestoreClock(s);
   SaveClock(s);
-  s.clock.hour = 18;
-  ComputeAstroTime(s);
-  ComputeSun(s, true);
-  EventTimes(s, s.sunMoon.sunRA, s.sunMoon.sunDec, false);
-  s.clock.hour = 6;
-  ComputeAstroTime(s);
-  ComputeSun(s, true);
-  EventTimes(s, s.sunMoon.sunRA, s.sunMoon.sunDec, true);
+  SunEvents(s, 18, false);
+  SunEvents(s, 6, true);
   s.clock.hour = 12;
+  s.clock.minute = 0;
   ComputeAstroTime(s);
   ComputeSun(s, true);
   ComputeSiderealTime(s);
@@ -99,9 +135,10 @@ void ComputeSunEvents(ProgramState& s) {
 }  // namespace
 
 void EventTimes(ProgramState& s, float ra, float dec, bool rising) {
-  static constexpr float kAltitudes[4] = {-0.817f, -6, -12, -18};
+  const Equatorial ofDate = PrecessToDate(s, ra, dec);
   for (int k = 0; k < 4; ++k) {
-    s.riseSet.sunEvents[rising ? k + 4 : k] = EventTime(s, ra, dec, kAltitudes[k], rising);
+    s.riseSet.sunEvents[rising ? k + 4 : k] =
+        EventTime(s, ofDate.ra, ofDate.dec, kAltitudes[k], rising);
   }
 }
 

@@ -8,14 +8,23 @@ namespace skyrond {
 
 Horizontal EquatorialToHorizontal(const ProgramState& s, float ra, float dec) {
   const SiteConstants& site = s.siteConstants;
-  float H = s.astroTime.lst - ra;
-  float alt =
-      ArcSin(std::sin(dec) * site.sinLatitude + std::cos(dec) * site.cosLatitude * std::cos(H));
-  float az =
-      ArcCos((std::cos(dec) * site.sinLatitude * std::cos(H) - std::sin(dec) * site.cosLatitude) /
-             std::cos(alt));
+  // The place of date as direction cosines, turned by the sidereal time: cos dec cos H,
+  // cos dec sin H and sin dec of H = lst - ra of date, without the angles themselves. Double
+  // products, the vector brought back to unit length and cos alt from sin alt keep the azimuth of
+  // a place on the meridian at 0 or pi (the arccosine of nearly 1 magnifies rounding).
+  const DirectionCosines d = DirectionOfDate(s, ra, dec);
+  const double cosLst = std::cos(s.astroTime.lst), sinLst = std::sin(s.astroTime.lst);
+  const double x = cosLst * d.x + sinLst * d.y, y = sinLst * d.x - cosLst * d.y;
+  const double norm = std::sqrt(x * x + y * y + d.z * d.z);
+  const double cosDecCosH = x / norm, cosDecSinH = y / norm, sinDec = d.z / norm;
+  const double sinAlt = sinDec * site.sinLatitude + cosDecCosH * site.cosLatitude;
+  // Never 0: at the zenith the azimuth is arbitrary but a number.
+  const double cosAlt = std::sqrt(std::fmax(1e-18, 1 - sinAlt * sinAlt));
+  const float alt = ArcSin(static_cast<float>(sinAlt));
+  float az = ArcCos(
+      static_cast<float>((cosDecCosH * site.sinLatitude - sinDec * site.cosLatitude) / cosAlt));
   // East of the meridian the azimuth lies beyond pi.
-  if (std::sin(H) * std::cos(dec) < 0 && std::sin(az) * std::cos(alt) >= 0) az = -az;
+  if (cosDecSinH < 0 && std::sin(az) * cosAlt >= 0) az = -az;
   if (az < 0) az += 2 * kPi;
   return {alt, az};
 }
@@ -28,10 +37,12 @@ Equatorial HorizontalToEquatorial(const ProgramState& s, float alt, float az) {
       ArcCos((std::sin(alt) * site.cosLatitude + std::cos(alt) * site.sinLatitude * std::cos(az)) /
              std::cos(dec));
   if (std::cos(dec) * std::sin(H) >= 0 && std::sin(az) * std::cos(alt) < 0) H = -H;
-  float ra = s.astroTime.lst - H;
+  // The place of date lst - H, referred to J2000.0.
+  const Equatorial j2000 = PrecessToJ2000(s, s.astroTime.lst - H, dec);
+  float ra = j2000.ra;
   if (ra < 0) ra += 2 * kPi;
   if (ra > 2 * kPi) ra -= 2 * kPi;
-  return {ra, dec};
+  return {ra, j2000.dec};
 }
 
 Ecliptic EquatorialToEcliptic(const ProgramState& s, float ra, float dec) {

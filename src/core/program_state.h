@@ -52,6 +52,9 @@ struct AstroTime {
   float obliquity = 0;    // mean obliquity of date
   float gmst0Hours = 0;
   float lst = 0;  // local sidereal time
+  // Rotation from the mean equator and equinox of the instant to J2000.0 (rows); its transpose
+  // turns J2000 places to the equinox of date, from which the hour angle is counted.
+  std::array<std::array<float, 3>, 3> precessionToJ2000{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 };
 
 // ---- Sites (data/site_list) ----

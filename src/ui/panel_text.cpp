@@ -60,6 +60,8 @@ std::string FormatClockTime(float t) {
     minutes = 0;
     hours += 1;
   }
+  // A time that rounds to midnight reads 00:00: the clock has no hour 24.
+  if (hours == 24) hours = 0;
   return TwoDigit(hours) + ":" + TwoDigit(minutes);
 }
 

@@ -34,7 +34,7 @@ struct SexagesimalText {
 SexagesimalText FormatSexagesimal(double v, int width);
 
 // "hh:mm" of decimal hours, the minutes rounded (ties to even), so 12.9999 reads "13:00" and
-// 23.9999 "24:00"; a time above 99 (no event) reads "  -  ".
+// 23.9999 "00:00" (never "24:00"); a time above 99 (no event) reads "  -  ".
 std::string FormatClockTime(float t);
 
 }  // namespace skyrond

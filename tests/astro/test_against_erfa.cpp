@@ -1,5 +1,6 @@
 // Independent checks against ERFA (the IAU's SOFA routines): sidereal time (IAU 1982),
-// precession (IAU 1976), the obliquity of date, and the Moon's place from the short series
+// precession (IAU 1976), the obliquity of date, the horizon of J2000 places far from 2000, and
+// the Moon's place from the short series
 // against eraMoon98 (Meeus's longer series). Tolerances are what the stated algorithms allow
 // in single precision.
 #include <erfa.h>
@@ -71,6 +72,45 @@ TEST(Precession, AgreesWithEraPmat76) {
         EXPECT_NEAR(testing::RaDifference(p.ra, r.ra) * std::cos(r.dec) * kArcsecPerRad, 0, 0.2)
             << year;
         EXPECT_NEAR((p.dec - r.dec) * kArcsecPerRad, 0, 0.2) << year;
+      }
+    }
+  }
+}
+
+// J2000 places seen at a site in 1950, 2026 and 2050: the hour angle is counted from the equinox
+// of date (eraPmat76, eraGmst82), which lies 40' of right ascension from J2000 in 1950 and 2050.
+TEST(HorizontalTransforms, HourAngleFromTheEquinoxOfDate) {
+  testing::TestSite site;
+  site.latitudeDeg = 37.2;
+  site.longitudeDeg = -2.5;
+  auto s = testing::MakeAstroState(site);
+  const double lat = site.latitudeDeg * M_PI / 180;
+  for (int year : {1950, 2026, 2050}) {
+    testing::SetClock(*s, year, 8, 12, 23, 30);
+    double m[3][3];
+    eraPmat76(s->astroTime.jdUT, 0, m);  // J2000 -> date
+    const double lst = eraGmst82(s->astroTime.jdUT, 0) + site.longitudeDeg * M_PI / 180;
+    for (double ra = 0.1; ra < 6.2; ra += 0.5) {
+      for (double dec : {-0.9, -0.3, 0.0, 0.5, 1.1}) {
+        const double j[3] = {std::cos(ra) * std::cos(dec), std::sin(ra) * std::cos(dec),
+                             std::sin(dec)};
+        double v[3];
+        for (int i = 0; i < 3; ++i) v[i] = m[i][0] * j[0] + m[i][1] * j[1] + m[i][2] * j[2];
+        const testing::RaDec ofDate = testing::Direction({v[0], v[1], v[2]});
+        const double h = lst - ofDate.ra;
+        const double alt = std::asin(std::sin(ofDate.dec) * std::sin(lat) +
+                                     std::cos(ofDate.dec) * std::cos(lat) * std::cos(h));
+        const double az = std::atan2(
+            std::sin(h), std::cos(h) * std::sin(lat) - std::tan(ofDate.dec) * std::cos(lat));
+        const Horizontal p =
+            EquatorialToHorizontal(*s, static_cast<float>(ra), static_cast<float>(dec));
+        EXPECT_NEAR(p.alt, alt, 2e-5) << year << " " << ra << " " << dec;
+        EXPECT_NEAR(std::remainder(p.az - az, 2 * M_PI) * std::cos(alt), 0, 5e-5)
+            << year << " " << ra << " " << dec;
+        // And back to the J2000 place.
+        const Equatorial back = HorizontalToEquatorial(*s, p.alt, p.az);
+        EXPECT_NEAR(testing::RaDifference(back.ra, ra) * std::cos(dec), 0, 5e-5) << year;
+        EXPECT_NEAR(back.dec, dec, 5e-5) << year;
       }
     }
   }

@@ -54,6 +54,28 @@ TEST(PlanetAccuracy, SunWithinTwoArcsecondsOfErfa) {
   EXPECT_LT(worst.dec, 2);
 }
 
+// The Sun that a whole pass leaves behind (the planet pass's Earth, after the rise and set
+// passes have evaluated the series for other hours) for the pass's own instant, at clock times
+// far from noon and at sites east and west.
+TEST(PlanetAccuracy, SunOfTheAstronomyPassWithinTwoArcsecondsOfErfa) {
+  for (const testing::TestSite& site :
+       {testing::TestSite{37.2, -2.5, 1, 0}, testing::TestSite{32, -111.6, -7, 0},
+        testing::TestSite{-31.3, 149.1, 10, 0}}) {
+    auto s = testing::MakeAstroState(site);
+    Worst worst;
+    ForEachSample(*s, 53.3, [&](double) {
+      testing::RunAstronomyPass(*s);
+      const testing::Vec3 earth = testing::ErfaEarth(s->astroTime.jdUT);
+      const testing::RaDec sun = testing::Direction({-earth[0], -earth[1], -earth[2]});
+      worst.Add(testing::RaDifference(s->sunMoon.sunRA, sun.ra), s->sunMoon.sunDec - sun.dec);
+    });
+    std::printf("Sun of the pass, zone %+g: max |dRA| %.3f\", max |dDec| %.3f\"\n", site.timeZone,
+                worst.ra, worst.dec);
+    EXPECT_LT(worst.ra, 2) << site.timeZone;
+    EXPECT_LT(worst.dec, 2) << site.timeZone;
+  }
+}
+
 TEST(PlanetAccuracy, MercuryToSaturnWithinFifteenArcsecondsOfVsop87) {
   testing::TestSite site;
   site.timeZone = 0;

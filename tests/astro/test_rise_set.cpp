@@ -1,37 +1,23 @@
-// Rise, set and twilight times: ordinary times checked against the Sun's true altitude from
-// ERFA, the summer and winter cases of high latitudes, the Moon's three dates and its no-event
-// rule, and the sky-state boundaries.
-#include <erfa.h>
+// Rise, set and twilight times: ordinary times and the noon altitude checked against the
+// referee's horizon (horizon_referee.h), independence from the clock's time of day, the summer
+// and winter cases of high latitudes, the Moon's three dates and its no-event rule, and the
+// sky-state boundaries.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "astro/clock.h"
 #include "astro/rise_set.h"
 #include "astro/sun_moon.h"
 #include "astro_state.h"
-#include "reference_ephemeris.h"
+#include "horizon_referee.h"
 
 namespace skyrond {
 namespace {
 
 using testing::TestSite;
-
-// The Sun's geometric altitude (degrees) from ERFA at a Julian day (UT used as TT).
-double ErfaSunAltitude(double jd, const TestSite& site) {
-  const testing::Vec3 earth = testing::ErfaEarth(jd);
-  double m[3][3];
-  eraPmat76(jd, 0, m);
-  double v[3];
-  for (int i = 0; i < 3; ++i)
-    v[i] = -(m[i][0] * earth[0] + m[i][1] * earth[1] + m[i][2] * earth[2]);
-  const testing::RaDec sun = testing::Direction({v[0], v[1], v[2]});
-  const double lat = site.latitudeDeg * M_PI / 180;
-  const double h = eraGmst82(jd, 0) + site.longitudeDeg * M_PI / 180 - sun.ra;
-  return std::asin(std::sin(sun.dec) * std::sin(lat) +
-                   std::cos(sun.dec) * std::cos(lat) * std::cos(h)) *
-         180 / M_PI;
-}
 
 struct SiteDate {
   const char* what;
@@ -48,30 +34,46 @@ const SiteDate kOrdinaryCases[] = {
     {"equator, 2050", {0, 0, 0, 0}, 2050, 9, 1},
 };
 
-// Each event time lies within 5 minutes of the instant at which the Sun crosses its altitude.
-// (The times come from the sidereal time of the clock's date: where the event falls on the next
-// or the previous universal date, as in the evening at Kitt Peak, they run about 4 minutes off,
-// one day's difference between sidereal and solar time.)
-TEST(SunEvents, CrossTheirAltitudesWithinFiveMinutes) {
+// Each event time lies within a minute of the referee's crossing of its altitude in its
+// direction (evening events descend, morning events rise), also where the event falls on the
+// neighbouring universal date (Kitt Peak's evenings, Siding Spring's mornings), and the clock is
+// restored.
+TEST(SunEvents, CrossTheirAltitudesWithinAMinute) {
   const float altitudes[4] = {-0.817f, -6, -12, -18};
   for (const SiteDate& c : kOrdinaryCases) {
     auto s = testing::MakeAstroState(c.site);
     testing::SetClock(*s, c.year, c.month, c.day, 21);
     SaveClock(*s);
     ComputeRiseSet(*s);
-    const double jd0 = s->astroTime.jd0;
+    testing::HorizonReferee referee(c.site, c.year, c.month, c.day);
     for (int k = 0; k < 8; ++k) {
       const float t = s->riseSet.sunEvents[k];
-      ASSERT_GE(t, 0) << c.what << " " << k;
-      ASSERT_LT(t, 24) << c.what << " " << k;
-      const double jd = jd0 + (t - c.site.timeZone) / 24;
-      const double before = ErfaSunAltitude(jd - 5.0 / 1440, c.site) - altitudes[k % 4];
-      const double after = ErfaSunAltitude(jd + 5.0 / 1440, c.site) - altitudes[k % 4];
-      EXPECT_LT(before * after, 0) << c.what << " entry " << k << " at " << t;
-      // Evening events descend, morning events rise.
-      EXPECT_EQ(after < before, k < 4) << c.what << " entry " << k;
+      const std::vector<double> crossings = referee.SunCrossings(altitudes[k % 4], k >= 4);
+      ASSERT_EQ(crossings.size(), 1u) << c.what << " entry " << k;
+      EXPECT_NEAR(t, crossings[0], 1.0 / 60) << c.what << " entry " << k;
     }
     EXPECT_EQ(s->clock.hour, 21);  // restored
+  }
+}
+
+// The passes run at whole hours of the date (and at the minutes of their first estimates), so
+// nothing depends on the time of day the clock shows.
+TEST(RiseSet, SameTimesWhateverTheClockReads) {
+  auto s = testing::MakeAstroState();
+  testing::SetClock(*s, 2026, 8, 12, 21);
+  SaveClock(*s);
+  ComputeRiseSet(*s);
+  const RiseSetState at2100 = s->riseSet;
+  for (const auto& [hour, minute] : {std::pair{18, 45}, {0, 1}, {12, 30}, {23, 59}}) {
+    testing::SetClock(*s, 2026, 8, 12, hour, minute);
+    SaveClock(*s);
+    ComputeRiseSet(*s);
+    const RiseSetState& r = s->riseSet;
+    EXPECT_EQ(r.sunNoonAltitude, at2100.sunNoonAltitude) << hour << ":" << minute;
+    EXPECT_EQ(r.sunEvents, at2100.sunEvents) << hour << ":" << minute;
+    EXPECT_EQ(r.moonRiseShown, at2100.moonRiseShown) << hour << ":" << minute;
+    EXPECT_EQ(r.moonSetShown, at2100.moonSetShown) << hour << ":" << minute;
+    EXPECT_EQ(s->clock.minute, minute);  // restored
   }
 }
 
@@ -114,6 +116,22 @@ TEST(SunEvents, NoonAltitudeAtTheEquinox) {
   SaveClock(*s);
   ComputeRiseSet(*s);
   EXPECT_NEAR(s->riseSet.sunNoonAltitude, 42.0, 0.5);
+}
+
+// The altitude at 12:00 of the date, far from 2000 too, where the equinox of date has moved
+// 40' from J2000.
+TEST(SunEvents, NoonAltitudeAgreesWithTheReferee) {
+  for (const SiteDate& c : kOrdinaryCases) {
+    for (int year : {1950, c.year, 2050}) {
+      auto s = testing::MakeAstroState(c.site);
+      testing::SetClock(*s, year, c.month, c.day, 21);
+      SaveClock(*s);
+      ComputeRiseSet(*s);
+      testing::HorizonReferee referee(c.site, year, c.month, c.day);
+      EXPECT_NEAR(s->riseSet.sunNoonAltitude, referee.SunAltitude(referee.Midnight() + 0.5), 0.005)
+          << c.what << " " << year;
+    }
+  }
 }
 
 TEST(MoonEvents, TomorrowOfOneDateIsTodayOfTheNext) {

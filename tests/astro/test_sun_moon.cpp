@@ -111,9 +111,16 @@ TEST(ComputeMoon, FullPassAltitudeMatchesTheTopocentricPlace) {
   ComputeSun(*s, false);
   ComputeMoon(*s, false);
   const SunMoonState& m = s->sunMoon;
-  const double h = s->astroTime.lst - m.moonRA;
-  const double alt = std::asin(std::sin(m.moonDec) * s->siteConstants.sinLatitude +
-                               std::cos(m.moonDec) * s->siteConstants.cosLatitude * std::cos(h));
+  // The J2000 place turned to the equinox of date (eraPmat76), whose sidereal time lst is.
+  double p[3][3], v[3];
+  eraPmat76(s->astroTime.jdUT, 0, p);
+  const double j2000[3] = {std::cos(m.moonRA) * std::cos(m.moonDec),
+                           std::sin(m.moonRA) * std::cos(m.moonDec), std::sin(m.moonDec)};
+  for (int i = 0; i < 3; ++i) v[i] = p[i][0] * j2000[0] + p[i][1] * j2000[1] + p[i][2] * j2000[2];
+  const testing::RaDec ofDate = testing::Direction({v[0], v[1], v[2]});
+  const double h = s->astroTime.lst - ofDate.ra;
+  const double alt = std::asin(std::sin(ofDate.dec) * s->siteConstants.sinLatitude +
+                               std::cos(ofDate.dec) * s->siteConstants.cosLatitude * std::cos(h));
   EXPECT_NEAR(m.moonAltitude, alt * 180 / M_PI, 1e-3);
   // 28 August 2007 was a full Moon (total lunar eclipse).
   EXPECT_NEAR(m.moonElongation, 180, 8);

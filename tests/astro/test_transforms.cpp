@@ -50,6 +50,24 @@ TEST(EquatorialToHorizontal, FixedPointsFrom48DegreesNorth) {
   }
 }
 
+// At the zenith and the nadir the azimuth is arbitrary, but a number in 0..2 pi.
+TEST(EquatorialToHorizontal, ZenithAndNadirHaveAnAzimuth) {
+  TestSite site;
+  site.latitudeDeg = 48;
+  auto s = MakeAstroState(site);
+  for (float lst : {0.0f, 1.0f, 4.5f}) {
+    s->astroTime.lst = lst;
+    const Horizontal zenith = EquatorialToHorizontal(*s, lst, 48 * kDeg);
+    const Horizontal nadir = EquatorialToHorizontal(*s, lst + kPi, -48 * kDeg);
+    EXPECT_NEAR(zenith.alt, kPi / 2, 1e-3) << lst;
+    EXPECT_NEAR(nadir.alt, -kPi / 2, 1e-3) << lst;
+    for (float az : {zenith.az, nadir.az}) {
+      EXPECT_GE(az, 0) << lst;
+      EXPECT_LE(az, 2 * kPi) << lst;
+    }
+  }
+}
+
 // Away from the zenith and the nadir, where the azimuth loses its single-precision digits.
 TEST(HorizontalToEquatorial, RoundTripOffTheZenith) {
   for (float latitude : {-60.0f, -33.0f, 0.0f, 37.0f, 48.0f, 70.0f}) {

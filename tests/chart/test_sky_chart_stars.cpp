@@ -99,9 +99,16 @@ constexpr NamedStar kBrightStars[] = {{"Vega", 279.2347, 38.7837, 0},
                                       {"Arcturus", 213.9153, 19.1824, -1}};
 
 // Where the all-sky view puts a star: azimuthal equidistant around the zenith, south down, west
-// right, 127 pixels per radian of zenith distance, centre (95, -28).
+// right, 127 pixels per radian of zenith distance, centre (95, -28). The hour angle is counted
+// from the equinox of date: the J2000 place is moved by the annual precession (Meeus, eq. 21.1:
+// 3.075 s + 1.336 s sin ra tan dec in right ascension, 20.04" cos ra in declination), good to
+// an arcsecond over a few decades.
 void AllSkyPlace(const ProgramState& s, const NamedStar& star, double& x, double& y) {
-  const double ra = star.raDeg * kDeg, dec = star.decDeg * kDeg;
+  const double years = s.astroTime.centuries * 100;
+  const double ra0 = star.raDeg * kDeg, dec0 = star.decDeg * kDeg;
+  const double arcsec = kDeg / 3600;
+  const double ra = ra0 + years * (46.125 + 20.04 * std::sin(ra0) * std::tan(dec0)) * arcsec;
+  const double dec = dec0 + years * 20.04 * std::cos(ra0) * arcsec;
   const double h = s.astroTime.lst - ra;
   const double sinLat = s.siteConstants.sinLatitude, cosLat = s.siteConstants.cosLatitude;
   const double alt = std::asin(sinLat * std::sin(dec) + cosLat * std::cos(dec) * std::cos(h));

@@ -34,8 +34,17 @@ TEST(FormatClockTime, RoundsToTheMinuteAndMarksMissingEvents) {
     float hours;
     const char* text;
   } cases[] = {
-      {12.9999f, "13:00"}, {23.9999f, "24:00"}, {99.99f, "  -  "}, {0.0f, "00:00"},
-      {6.5f, "06:30"},     {7.25f, "07:15"},    {19.99f, "19:59"}, {4.0083f, "04:00"},
+      {12.9999f, "13:00"},
+      {99.99f, "  -  "},
+      {0.0f, "00:00"},
+      {6.5f, "06:30"},
+      {7.25f, "07:15"},
+      {19.99f, "19:59"},
+      {4.0083f, "04:00"},
+      // A time that rounds to midnight reads 00:00, never 24:00 (23:59.6 and 23:59.994).
+      {23.9933f, "00:00"},
+      {23.9999f, "00:00"},
+      {23.9916f, "23:59"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatClockTime(c.hours), c.text) << c.hours;
 }

@@ -1,0 +1,175 @@
+// Rise, set and twilight times against the independent horizon of horizon_referee.h, over
+// 1950-2050 at the five stored sites and at five more sites up to 60 degrees of latitude: every
+// 37th day (all seasons and lunar phases), every event of the date.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "astro/clock.h"
+#include "astro/rise_set.h"
+#include "astro_state.h"
+#include "horizon_referee.h"
+
+namespace skyrond {
+namespace {
+
+using testing::HorizonReferee;
+using testing::TestSite;
+
+struct NamedSite {
+  const char* name;
+  TestSite site;
+};
+
+// The five stored sites (skd/miesta.dat, D.MMSS turned to degrees), then sites at 60 N and S and
+// in zones whose evenings or mornings fall on the neighbouring universal date.
+const NamedSite kSites[] = {
+    {"Calar Alto", {37.223611, -2.546111, 1, 2168}},
+    {"Kitt Peak", {31.963333, -111.6, -7, 2120}},
+    {"Sutherland", {-32.379444, 20.810556, 2, 1798}},
+    {"Kavalur", {12.576667, 78.826667, 5.5f, 725}},
+    {"Siding Spring", {-31.273333, 149.061111, 10, 1149}},
+    {"60 N 25 E", {60, 25, 2, 0}},
+    {"60 S 65 W", {-60, -65, -4, 0}},
+    {"50 N 120 W", {50, -120, -8, 0}},
+    {"45 S 170 E", {-45, 170, 12, 0}},
+    {"equator 100 E", {0, 100, 7, 0}},
+};
+
+constexpr float kAltitudes[4] = {-0.817f, -6, -12, -18};
+constexpr int kStepDays = 37;
+constexpr double kSameEvent = 0.5;  // hours: a time further from every crossing is another event
+
+// The distance in minutes from a local time to the nearer end of its date.
+double MinutesFromMidnight(double t) {
+  return 60 * std::min(t, 24 - t);
+}
+
+// Errors in minutes of the times that meet a crossing of the referee, and the cases that do
+// not: an event that one side has and the other has not, or a time on the other side of
+// midnight, as each says why.
+struct Errors {
+  std::vector<double> minutes;
+  int disagreements = 0;
+
+  // Returns false when the program's time t (99.99 for none) meets none of the crossings.
+  bool Add(float t, const std::vector<double>& crossings) {
+    if (t > 99) return crossings.empty();
+    double best = 24;
+    for (double c : crossings) best = std::min(best, std::fabs(c - t));
+    if (best > kSameEvent) return false;
+    minutes.push_back(60 * best);
+    return true;
+  }
+  double Median() {
+    std::sort(minutes.begin(), minutes.end());
+    return minutes[minutes.size() / 2];
+  }
+  double Max() const { return *std::max_element(minutes.begin(), minutes.end()); }
+};
+
+// Dates on which the program and the referee disagree about an event are allowed only where the
+// time is ill-defined. The Sun grazes the altitude: its lowest or highest point of the date lies
+// within half a degree of it, where a hundredth of a degree moves the time by minutes.
+bool Grazes(double target, double lowest, double highest) {
+  return std::fabs(lowest - target) < 0.5 || std::fabs(highest - target) < 0.5;
+}
+
+// Or the event lies within 10 minutes of midnight, where an error of a few minutes moves it to
+// the neighbouring date.
+bool NearMidnight(float t, const std::vector<double>& crossings) {
+  if (t < 99 && MinutesFromMidnight(t) < 10) return true;
+  return std::any_of(crossings.begin(), crossings.end(),
+                     [](double c) { return MinutesFromMidnight(c) < 10; });
+}
+
+TEST(EventAccuracy, SunEventsWithinThreeMinutesOfTheReferee) {
+  Errors all;
+  int events = 0;
+  for (const NamedSite& site : kSites) {
+    auto s = testing::MakeAstroState(site.site);
+    Errors here;
+    for (int n = 0; n * kStepDays < 36525; ++n) {
+      testing::SetClock(*s, 1950, 1, 1 + n * kStepDays, 21);
+      const int year = static_cast<int>(s->clock.year), month = static_cast<int>(s->clock.month),
+                day = static_cast<int>(s->clock.day);
+      SaveClock(*s);
+      ComputeRiseSet(*s);
+      HorizonReferee referee(site.site, year, month, day);
+      for (int k = 0; k < 8; ++k) {
+        const float t = s->riseSet.sunEvents[k];
+        const std::vector<double> crossings = referee.SunCrossings(kAltitudes[k % 4], k >= 4);
+        ++events;
+        if (here.Add(t, crossings)) continue;
+        ++here.disagreements;
+        EXPECT_TRUE(Grazes(kAltitudes[k % 4], referee.SunLowest(), referee.SunHighest()) ||
+                    NearMidnight(t, crossings))
+            << site.name << " " << year << "-" << month << "-" << day << " entry " << k << ": " << t
+            << ", referee " << (crossings.empty() ? -1 : crossings[0]);
+      }
+    }
+    std::printf("Sun, %s: median %.2f min, largest %.2f min, %d dates disagree\n", site.name,
+                here.Median(), here.Max(), here.disagreements);
+    all.minutes.insert(all.minutes.end(), here.minutes.begin(), here.minutes.end());
+    all.disagreements += here.disagreements;
+  }
+  std::printf("Sun, all %zu events met: median %.2f min, largest %.2f min; %d of %d disagree\n",
+              all.minutes.size(), all.Median(), all.Max(), all.disagreements, events);
+  EXPECT_LE(all.Median(), 1);
+  EXPECT_LE(all.Max(), 3);
+  EXPECT_LT(all.disagreements, events / 1000);
+}
+
+// The Moon's times as shown. Far north and south the rule that drops a time lying within 6
+// minutes of the neighbouring date's also drops real events, whose times follow each other by a
+// few minutes there: those dates are counted, not checked.
+TEST(EventAccuracy, MoonRiseAndSetWithinFiveMinutesOfTheReferee) {
+  Errors all;
+  int events = 0, highLatitudeDisagreements = 0;
+  for (const NamedSite& site : kSites) {
+    auto s = testing::MakeAstroState(site.site);
+    auto series = testing::MakeAstroState(site.site);
+    const bool highLatitude = std::fabs(site.site.latitudeDeg) > 55;
+    Errors here;
+    for (int n = 0; n * kStepDays < 36525; ++n) {
+      testing::SetClock(*s, 1950, 1, 1 + n * kStepDays, 21);
+      const int year = static_cast<int>(s->clock.year), month = static_cast<int>(s->clock.month),
+                day = static_cast<int>(s->clock.day);
+      SaveClock(*s);
+      ComputeRiseSet(*s);
+      HorizonReferee referee(site.site, year, month, day, series.get());
+      for (bool rising : {true, false}) {
+        const float t = rising ? s->riseSet.moonRiseShown : s->riseSet.moonSetShown;
+        const std::vector<double> crossings = referee.MoonCrossings(-0.817, rising);
+        if (t > 99 && crossings.empty()) continue;
+        ++events;
+        if (here.Add(t, crossings)) continue;
+        ++here.disagreements;
+        if (highLatitude) continue;
+        EXPECT_TRUE(NearMidnight(t, crossings))
+            << site.name << " " << year << "-" << month << "-" << day
+            << (rising ? " rise " : " set ") << t << ", referee "
+            << (crossings.empty() ? -1 : crossings[0]);
+      }
+    }
+    std::printf("Moon, %s: median %.2f min, largest %.2f min, %d dates disagree\n", site.name,
+                here.Median(), here.Max(), here.disagreements);
+    all.minutes.insert(all.minutes.end(), here.minutes.begin(), here.minutes.end());
+    all.disagreements += here.disagreements;
+    if (highLatitude) highLatitudeDisagreements += here.disagreements;
+  }
+  std::printf(
+      "Moon, all %zu events met: median %.2f min, largest %.2f min; %d of %d disagree, %d of "
+      "them at 60 degrees\n",
+      all.minutes.size(), all.Median(), all.Max(), all.disagreements, events,
+      highLatitudeDisagreements);
+  EXPECT_LE(all.Median(), 1.5);
+  EXPECT_LE(all.Max(), 5);
+  EXPECT_LT(all.disagreements - highLatitudeDisagreements, events / 500);
+}
+
+}  // namespace
+}  // namespace skyrond
