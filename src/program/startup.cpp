@@ -5,6 +5,7 @@
 #include "core/input.h"
 #include "core/pointer.h"
 #include "data/reference_files.h"
+#include "data/site_list_writer.h"
 #include "showers/catalogue.h"
 #include "ui/palette.h"
 #include "ui/panel_frame.h"
@@ -53,6 +54,8 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   OverwriteBoundaryEntry760(s);
   s.figureSegments = ReadFigureSegments(folder + "suhv.dat");
   s.siteList = ReadSiteList(folder + "miesta.dat");
+  // A save killed just before its rename leaves its named temporary file; nothing else removes it.
+  RemoveStaleTempFiles(folder + "miesta.dat");
   UseCurrentSite(s);
   StartClock(s, options);
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
