@@ -112,5 +112,57 @@ TEST(ActiveShowerRows, ClickBelowTheLastShowerChangesNothing) {
   EXPECT_EQ(s.chartMode, kAllSkyView);
 }
 
+// The code of the shower at a list position.
+std::string CodeAt(const ProgramState& s, float position) {
+  return s.catalogue.slots[s.activeShowers.entries[static_cast<int>(position)]].code;
+}
+
+// True when the strip above the chart holds the side-panel row of the selected shower.
+bool StripShowsTheSelectedRow(const ProgramState& s) {
+  const int top = -32 - 16 * static_cast<int>(s.selectedShower);
+  for (int dx = 0; dx <= 175; ++dx) {
+    for (int dy = 0; dy <= 16; ++dy) {
+      if (s.screen.GetPixel(5 + dx, 208 - dy) != s.screen.GetPixel(-312 + dx, top + 16 - dy)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST(ActiveShowerRows, TheSelectionFollowsTheShowerWhenTheListChanges) {
+  const struct {
+    const char* steps;  // after picking the Perseids (row 3) on 12 August
+    const char* selected;
+    int row;
+  } cases[] = {
+      // Ten days back the list has other rows above the Perseids.
+      {"click -270 217\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+       "key Down\nkey Down\nkey Down\nkey Down\n",
+       "PER", 0},
+      // A month on the Perseids are over: the first row is selected.
+      {"click -300 217\nkey Up\n", nullptr, 18},
+      // The other year's list has the Perseids in another slot.
+      {"click 79 220\n", "PER", 0},
+  };
+  for (const auto& c : cases) {
+    auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+    ProgramState& s = session.s();
+    session.Run("click -250 -72\n" + std::string(c.steps));
+    const std::string selected = c.selected != nullptr ? c.selected : CodeAt(s, 1);
+    EXPECT_EQ(CodeAt(s, s.selectedShower), selected) << c.steps;
+    EXPECT_EQ(CodeAt(s, s.listLine), selected) << c.steps;
+    const int row = c.row != 0 ? c.row : 17 + static_cast<int>(s.selectedShower);
+    EXPECT_EQ(static_cast<int>(s.selectedShower), row - 17) << c.steps;
+    EXPECT_EQ(CellColour(s.screen, row, 21), 4) << c.steps;
+    for (int other = 18; other < 18 + static_cast<int>(s.activeShowers.activeCount); ++other) {
+      if (other != row) {
+        EXPECT_NE(CellColour(s.screen, other, 21), 4) << c.steps << other;
+      }
+    }
+    EXPECT_TRUE(StripShowsTheSelectedRow(s)) << c.steps;
+  }
+}
+
 }  // namespace
 }  // namespace skyrond
