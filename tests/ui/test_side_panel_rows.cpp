@@ -2,7 +2,14 @@
 // the row click that selects a shower and centres the detail chart on its radiant.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "astro/clock.h"
 #include "page_text.h"
+#include "showers/activity.h"
+#include "showers/catalogue.h"
+#include "test_paths.h"
 #include "ui/active_list_panel.h"
 #include "ui_session.h"
 
@@ -22,7 +29,7 @@ TEST(ShowSymbolCodes, ReplacesACodePairByOneBlankForItsGlyph) {
     int position;
   } cases[] = {
       {"01-Centaurids", " -Centaurids", 1, 1},
-      {"Southern 04-Aquarids", "Southern  -Aquarids", 4, 10},
+      {"S. 04-Aquariids", "S.  -Aquariids", 4, 4},
       {"10-Cygnids", " -Cygnids", 10, 1},
       {"Perseids", "Perseids", 0, 0},
       {"36 Tauri", "36 Tauri", 0, 0},    // only pairs starting with 0, 1 or 2
@@ -46,7 +53,7 @@ struct Row {
   int glyphColumn;
 };
 constexpr Row kAugustRows[] = {
-    {18, "Southern", "SDA", 4, 11},
+    {18, "S.", "SDA", 4, 5},
     {19, "", "CAP", 1, 2},
     {20, "Perseids", "PER", 0, 0},
     {21, "", "KCG", 10, 2},
@@ -69,6 +76,34 @@ bool GlyphDrawn(const ProgramState& s, int n, int row, int column, int colour) {
     }
   }
   return glyphPixels > 0;
+}
+
+// Every name of every catalogue the program reads leaves at least one blank before the code in
+// column 21: at most 18 characters from column 2, as the panel shows it (a symbol code as one
+// blank; a period over the year end shows the stored name).
+TEST(ActiveShowerRows, EveryCatalogueNameLeavesABlankBeforeTheCode) {
+  int names = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(testing::DataFolder())) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind("cat", 0) != 0 || file == "catday.tab") continue;
+    auto s = std::make_unique<ProgramState>();
+    s->dataFolder = testing::DataFolder();
+    s->catalogueFile = file;
+    s->clock.year = 2007;
+    FillNameTables(*s);
+    LoadShowerCatalogue(*s);
+    for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {
+      if (slot > s->catalogue.mainCount && slot < kFirstDaytimeSlot) continue;
+      const ShowerRecord& shower = s->catalogue.slots[slot];
+      if (shower.code.empty()) continue;
+      std::string shown =
+          ListedByYearEndTest(*s, slot) ? shower.name : ShowSymbolCodes(shower.name).text;
+      shown.erase(shown.find_last_not_of(' ') + 1);
+      EXPECT_LE(shown.size(), 18u) << file << " slot " << slot << ": " << shower.name;
+      ++names;
+    }
+  }
+  EXPECT_GT(names, 60);
 }
 
 TEST(ActiveShowerRows, ShowNamesCodesAndSymbolGlyphs) {

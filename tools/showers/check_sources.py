@@ -29,7 +29,7 @@ GENERIC_DATE_FIELDS = {"begin", "end", "max"}
 
 
 def source_rows(sources_dir, file_name):
-    return read_table(os.path.join(sources_dir, file_name))[1]
+    return read_table(os.path.join(sources_dir, file_name), "utf-8")[1]
 
 
 def find_row(rows, key, value, nth, where):

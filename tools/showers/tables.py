@@ -26,10 +26,11 @@ class TableError(Exception):
     """A datasrc table that cannot be built from; the text names the file and row."""
 
 
-def read_table(path):
-    """(header, rows): rows are dicts with an added "_where" ("path: line N")."""
+def read_table(path, encoding="ascii"):
+    """(header, rows): rows are dicts with an added "_where" ("path: line N"). The tables of
+    datasrc/ are plain ASCII; a source table may be UTF-8 (its printed rows keep Greek letters)."""
     header, rows = None, []
-    with open(path, encoding="ascii", newline="\n") as stream:
+    with open(path, encoding=encoding, newline="\n") as stream:
         for number, line in enumerate(stream, start=1):
             line = line.rstrip("\n")
             if line.startswith("#") or not line.strip():
