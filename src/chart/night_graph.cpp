@@ -14,8 +14,8 @@
 namespace skyrond {
 namespace {
 
-constexpr float kX0 = -50;  // panel origin; 10 pixels per hour, hour 0 of the strip is 12:00
-constexpr float kY0 = 0;    // altitude h degrees at kY0 + 10 + h
+constexpr float kX0 = -50;        // panel origin; 10 pixels per hour, hour 0 of the strip is 12:00
+constexpr float kY0 = 0;          // altitude h degrees at kY0 + 10 + h
 constexpr int kPanelColour = 15;  // the panel, the band of its labels and their start points
 
 void DarkBand(Screen& scr, float evening, float morning, int colour) {

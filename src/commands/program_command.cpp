@@ -12,8 +12,8 @@ namespace skyrond {
 namespace {
 
 const std::vector<OptionSpec> kProgramOptions = {
-    {"--help", false},      {"-h", false},    {"--version", false}, {"--headless", false},
-    {"--script", true},     {"--screenshot", true}, {"--data", true}, {"--date", true},
+    {"--help", false},  {"-h", false},          {"--version", false}, {"--headless", false},
+    {"--script", true}, {"--screenshot", true}, {"--data", true},     {"--date", true},
 };
 
 void CheckCombination(const RunOptions& options) {
@@ -66,8 +66,9 @@ std::string VersionText(const std::string& dataFolder) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::absolute(dataFolder, error);
   const bool found = std::filesystem::exists(folder / "miesta.dat", error);
-  return std::string("skyrond ") + SKYROND_VERSION + "\n" + "data folder: " +
-         (error ? dataFolder : folder.string()) + (found ? "" : " (not found)") + "\n";
+  return std::string("skyrond ") + SKYROND_VERSION + "\n" +
+         "data folder: " + (error ? dataFolder : folder.string()) + (found ? "" : " (not found)") +
+         "\n";
 }
 
 int RunProgramCommand(const std::vector<std::string>& args, const char* argv0) {

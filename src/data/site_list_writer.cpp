@@ -159,8 +159,8 @@ void WriteSiteList(const std::string& path, const SiteList& list) {
   std::random_device random;
   TempFile temp = CreateTempFile(target, random);
   if (temp.fd < 0) FailWrite(path, errno);
-  bool ok = WriteAll(temp.fd, text) && KeepPermissions(temp.fd, target) &&
-            ::fsync(temp.fd) == 0 && NameTempFile(temp, target, random);
+  bool ok = WriteAll(temp.fd, text) && KeepPermissions(temp.fd, target) && ::fsync(temp.fd) == 0 &&
+            NameTempFile(temp, target, random);
   int failure = errno;
   if (::close(temp.fd) != 0 && ok) {
     ok = false;

@@ -84,8 +84,8 @@ void DrawEditorLines(ProgramState& s) {
 
 void DrawSaveStatus(ProgramState& s, const SaveStatus& status) {
   s.screen.SetTextColour(status.colour);
-  s.screen.TextAt(kSaveLine, kStatusColumn, (status.text + std::string(kStatusWidth, ' '))
-                                                .substr(0, kStatusWidth));
+  s.screen.TextAt(kSaveLine, kStatusColumn,
+                  (status.text + std::string(kStatusWidth, ' ')).substr(0, kStatusWidth));
 }
 
 // A name may take the whole width the side panel shows; the other values a plain field.
@@ -108,8 +108,8 @@ std::string StoreEntry(ObserverSite& site, int line, const std::string& text) {
   }
   const SiteEntry entry = CheckSiteNumber(static_cast<SiteLine>(line), text);
   if (!entry.accepted) return entry.problem;
-  float& value = line == kLongitudeLine  ? site.longitude
-                 : line == kLatitudeLine ? site.latitude
+  float& value = line == kLongitudeLine   ? site.longitude
+                 : line == kLatitudeLine  ? site.latitude
                  : line == kElevationLine ? site.elevation
                                           : site.timeZone;
   value = entry.number;

@@ -17,8 +17,8 @@ bool IsWholeNumber(const std::string& text) {
 
 struct LineRange {
   ValueRange range;
-  bool packed;           // D.MMSS, checked unpacked
-  const char* problem;   // shown when the value lies outside
+  bool packed;          // D.MMSS, checked unpacked
+  const char* problem;  // shown when the value lies outside
 };
 
 LineRange RangeOf(SiteLine line) {

@@ -248,8 +248,8 @@ TEST(SiteListWriter, SavesKilledAtRandomMomentsLeaveNoTemporaryFile) {
   }
   const std::size_t left = TempFilesIn(folder);
   RemoveStaleTempFiles(path);
-  std::cout << "temporary files after 200 kills: " << left << ", after the clean-up: "
-            << TempFilesIn(folder) << "\n";
+  std::cout << "temporary files after 200 kills: " << left
+            << ", after the clean-up: " << TempFilesIn(folder) << "\n";
   EXPECT_EQ(TempFilesIn(folder), 0u);
 }
 

@@ -201,8 +201,8 @@ ObserverSite EditSiteOne(const std::string& script, std::string* row = nullptr, 
 TEST(LocalityEditor, AFieldIsClearedExactlyAsWideAsItTakes) {
   std::string row;
   const ObserverSite site = EditSiteOne(
-      "key Down\nkey Down\nkey Down\nkey Enter\ntext 1234567890123456789012\nkey Enter\n",
-      &row, 11);
+      "key Down\nkey Down\nkey Down\nkey Enter\ntext 1234567890123456789012\nkey Enter\n", &row,
+      11);
   EXPECT_FLOAT_EQ(site.elevation, 531) << "17 digits are far beyond any elevation";
   EXPECT_EQ(row, "Elevation:   531       -500..9000");
 }
@@ -221,10 +221,18 @@ TEST(LocalityEditor, AValueOutsideItsRangeIsRefusedWithANote) {
     const char* typed;
     const char* note;  // "" when the value is taken
   } cases[] = {
-      {1, "361", "-180..360"}, {1, "-180.3", "-180..360"}, {1, "359.59", ""},
-      {2, "95", "-90..90"},    {2, "-90", ""},             {3, "9001", "-500..9000"},
-      {3, "-500", ""},         {4, "1e16", "-14..14"},     {4, "25", "-14..14"},
-      {4, "5.5", ""},          {4, "1e39", "-14..14"},     {4, "nan", "no number"},
+      {1, "361", "-180..360"},
+      {1, "-180.3", "-180..360"},
+      {1, "359.59", ""},
+      {2, "95", "-90..90"},
+      {2, "-90", ""},
+      {3, "9001", "-500..9000"},
+      {3, "-500", ""},
+      {4, "1e16", "-14..14"},
+      {4, "25", "-14..14"},
+      {4, "5.5", ""},
+      {4, "1e39", "-14..14"},
+      {4, "nan", "no number"},
       {1, "12abc", "no number"},
   };
   for (const auto& c : cases) {
@@ -250,10 +258,10 @@ TEST(LocalityEditor, EscGivesAFieldUpAndAnEmptyEntryKeepsTheValue) {
   const struct {
     const char* script;
   } cases[] = {
-      {"key Enter\ntext Elsewhere\nkey Esc\n"},           // the name field given up
-      {"key Enter\nkey Esc\nkey Enter\nkey Enter\n"},    // Enter, Esc, Enter, then an empty Enter
-      {"key Down\nkey Enter\nkey Enter\n"},               // an empty longitude
-      {"key Down\nkey Enter\ntext    \nkey Enter\n"},    // only blanks
+      {"key Enter\ntext Elsewhere\nkey Esc\n"},        // the name field given up
+      {"key Enter\nkey Esc\nkey Enter\nkey Enter\n"},  // Enter, Esc, Enter, then an empty Enter
+      {"key Down\nkey Enter\nkey Enter\n"},            // an empty longitude
+      {"key Down\nkey Enter\ntext    \nkey Enter\n"},  // only blanks
       {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\nkey Enter\n"},  // zone
   };
   for (const auto& c : cases) {
