@@ -37,7 +37,8 @@ if ! grep -qxF "$expected" <<<"$version"; then
   exit 1
 fi
 grep -q "^skyrond [0-9]" <<<"$version"
-skyrond report --date 2007-08-12 --time 23:00 --site 0 | grep -q "^Catalogue cat2007.tab"
+report=$(skyrond report --date 2007-08-12 --time 23:00 --site 0)
+grep -q "^Catalogue cat20" <<<"$report"
 skyrond --headless --screenshot page.png
 test -s page.png
 test ! -e pictures -a ! -e skd

@@ -6,14 +6,16 @@
 
 #include "commands/program_command.h"
 #include "commands/report_command.h"
+#include "commands/sheet_command.h"
 
 namespace {
 
 // The command word chooses the command; without one the arguments are the program's.
 int RunCommandLine(const std::vector<std::string>& args, const char* argv0) {
-  if (!args.empty() && args[0] == "report") {
-    return skyrond::RunNightReport(std::vector<std::string>(args.begin() + 1, args.end()));
-  }
+  const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+  if (!args.empty() && args[0] == "report") return skyrond::RunNightReport(rest);
+  if (!args.empty() && args[0] == "sheet")
+    return skyrond::RunSheetCommand(rest, std::cout, std::cerr);
   return skyrond::RunProgramCommand(args, argv0);
 }
 

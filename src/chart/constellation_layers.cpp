@@ -11,22 +11,11 @@
 namespace skyrond {
 namespace {
 
-// First-order precession of a B1875 boundary point to J2000 (1.25 centuries).
-struct Precessed {
-  float ra, dec;
-};
-
-Precessed PrecessB1875(float ra, float dec) {
-  const float n = 1.25f * 0.009717f;
-  const float m = 1.25f * 0.022361f;
-  return {m + ra + std::tan(dec) * n * std::sin(ra), std::cos(ra) * n + dec};
-}
-
 // One boundary piece stepped in 0.2 radian pieces; a step whose projected length over the zoom
 // exceeds 110 pixels is not drawn (it would cross the chart).
 void DrawBoundaryPiece(ProgramState& s, float fixed, float from, float to, bool parallel) {
   auto point = [&](float v, ChartPoint& p) {
-    Precessed q = parallel ? PrecessB1875(v, fixed) : PrecessB1875(fixed, v);
+    Equatorial q = parallel ? PrecessB1875(v, fixed) : PrecessB1875(fixed, v);
     return ProjectVisible(s, q.ra, q.dec, p);
   };
   float startRa = parallel ? from : fixed;
@@ -42,6 +31,12 @@ void DrawBoundaryPiece(ProgramState& s, float fixed, float from, float to, bool 
 }
 
 }  // namespace
+
+Equatorial PrecessB1875(float ra, float dec) {
+  const float n = 1.25f * 0.009717f;
+  const float m = 1.25f * 0.022361f;
+  return {m + ra + std::tan(dec) * n * std::sin(ra), std::cos(ra) * n + dec};
+}
 
 void DrawFigures(ProgramState& s) {
   const float limit = 800.0f * static_cast<float>(s.zoomStep);

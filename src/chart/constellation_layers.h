@@ -1,12 +1,15 @@
 // The constellation layers of the sky chart and the limiting-magnitude areas.
 #pragma once
 
+#include "astro/transforms.h"
 #include "core/program_state.h"
 
 namespace skyrond {
 
 // Constellation stick figures in colour 12.
 void DrawFigures(ProgramState& s);
+// First-order precession of a B1875 boundary point to J2000 (1.25 centuries), radians.
+Equatorial PrecessB1875(float ra, float dec);
 // IAU boundaries (equinox B1875, precessed when drawn), dashed in colour 3.
 void DrawBoundaries(ProgramState& s);
 // The three-letter abbreviations read from "const.txt", in colour 3.

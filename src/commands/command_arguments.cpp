@@ -6,6 +6,7 @@
 #include "commands/usage_error.h"
 #include "core/data_folder.h"
 #include "core/program_state.h"
+#include "showers/catalogue_choice.h"
 
 namespace skyrond {
 namespace {
@@ -88,6 +89,21 @@ int ParseSiteArgument(const std::string& text) {
                      std::to_string(kSiteCount - 1));
   }
   return site;
+}
+
+int ParseCatalogueArgument(const std::string& text) {
+  for (int choice = 1; choice <= kNewestCatalogueChoice; ++choice) {
+    if (CatalogueFileOfChoice(choice) == "cat" + text + ".tab") return choice;
+  }
+  throw UsageError("--catalogue: '" + text + "' is not one of the lists 2006, 2007, 2026");
+}
+
+std::string ParsePictureFolderArgument(const std::string& text) {
+  std::error_code error;
+  if (std::filesystem::exists(text, error) && !std::filesystem::is_directory(text, error)) {
+    throw UsageError("--pictures: '" + text + "' is not a folder");
+  }
+  return WithTrailingSlash(text);
 }
 
 std::string ParseDataFolderArgument(const std::string& text) {

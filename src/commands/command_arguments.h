@@ -28,6 +28,11 @@ std::array<int, 3> ParseDateArgument(const std::string& text);
 std::array<int, 2> ParseTimeArgument(const std::string& text);
 // A site number of the locality list, 0..kSiteCount - 1.
 int ParseSiteArgument(const std::string& text);
+// "2006", "2007" or "2026": the catalogueChoice of that year's IMO working list.
+int ParseCatalogueArgument(const std::string& text);
+// A picture folder, returned with a trailing slash; it is created when missing, so only an
+// existing path that is not a folder is refused.
+std::string ParsePictureFolderArgument(const std::string& text);
 // A data folder, returned with a trailing slash; an existing path that is not a folder is refused.
 std::string ParseDataFolderArgument(const std::string& text);
 

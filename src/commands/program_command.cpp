@@ -12,8 +12,9 @@ namespace skyrond {
 namespace {
 
 const std::vector<OptionSpec> kProgramOptions = {
-    {"--help", false},  {"-h", false},          {"--version", false}, {"--headless", false},
-    {"--script", true}, {"--screenshot", true}, {"--data", true},     {"--date", true},
+    {"--help", false},     {"-h", false},          {"--version", false}, {"--headless", false},
+    {"--script", true},    {"--screenshot", true}, {"--data", true},     {"--date", true},
+    {"--catalogue", true}, {"--pictures", true},
 };
 
 void CheckCombination(const RunOptions& options) {
@@ -37,29 +38,39 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help,
   if (found.count("--screenshot")) options.screenshotFile = found.at("--screenshot");
   if (found.count("--data")) options.start.dataFolder = ParseDataFolderArgument(found.at("--data"));
   if (found.count("--date")) options.start.date = ParseDateArgument(found.at("--date"));
+  if (found.count("--pictures")) {
+    options.start.pictureFolder = ParsePictureFolderArgument(found.at("--pictures"));
+  }
+  if (found.count("--catalogue")) {
+    options.start.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
+  }
   if (!help && !version) CheckCombination(options);
   return options;
 }
 
 std::string UsageText() {
   return "Usage:\n"
-         "  skyrond [--data DIR] [--date YYYY-MM-DD]\n"
+         "  skyrond [--data DIR] [--date YYYY-MM-DD] [--catalogue YEAR] [--pictures DIR]\n"
          "  skyrond --version [--data DIR]\n"
          "  skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR]\n"
-         "          [--date YYYY-MM-DD]\n"
+         "          [--date YYYY-MM-DD] [--catalogue YEAR]\n"
          "  skyrond report ...\n"
+         "  skyrond sheet ...\n"
          "\n"
          "Options:\n"
          "  --data DIR          the data folder (default: skd/ in the current folder, next to\n"
          "                      the program, or the installed one)\n"
          "  --date YYYY-MM-DD   start the clock on this date at 21:00 instead of today\n"
+         "  --catalogue YEAR    the IMO working list 2006, 2007 or 2026 (default: 2026)\n"
+         "  --pictures DIR      where observation sheets go (default: pictures/)\n"
          "  --headless          run without a window, input from --script\n"
          "  --script FILE       keys, moves, clicks and waits, one per line; the program\n"
          "                      exits when the script ends\n"
          "  --screenshot FILE   write the final page as a PNG picture\n"
          "  --version           the program's name and version and the data folder in use\n"
          "  --help              this text\n"
-         "  report ...          the night report\n";
+         "  report ...          the night report (skyrond report --help)\n"
+         "  sheet ...           the observation sheet (skyrond sheet --help)\n";
 }
 
 std::string VersionText(const std::string& dataFolder) {

@@ -1,8 +1,9 @@
 // The command line of the interactive program and its headless runs (no command word):
 //
-//   skyrond [--data DIR] [--date YYYY-MM-DD]
+//   skyrond [--data DIR] [--date YYYY-MM-DD] [--catalogue YEAR]
 //   skyrond --version [--data DIR]
 //   skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR] [--date YYYY-MM-DD]
+//           [--catalogue YEAR]
 #pragma once
 
 #include <string>

@@ -17,23 +17,26 @@
 #include "data/site_list_file.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
+#include "showers/catalogue_choice.h"
 #include "showers/radiants.h"
 
 namespace skyrond {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: skyrond report [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR] [--json]\n";
+    "usage: skyrond report [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR]\n"
+    "                      [--catalogue 2006|2007|2026] [--json]\n";
 
 const std::vector<OptionSpec> kReportOptions = {
-    {"--date", true},  {"--time", true},  {"--site", true}, {"--data", true},
-    {"--json", false}, {"--help", false}, {"-h", false},
+    {"--date", true},      {"--time", true},  {"--site", true},  {"--data", true},
+    {"--catalogue", true}, {"--json", false}, {"--help", false}, {"-h", false},
 };
 
 struct ReportOptions {
   std::optional<std::array<int, 3>> date;  // year, month, day
   std::array<int, 2> time = {21, 0};       // hour, minute
   std::optional<int> site;
+  std::optional<int> catalogueChoice;
   std::string dataFolder;
   bool json = false;
   bool help = false;
@@ -47,6 +50,8 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& args) {
   if (found.count("--date")) o.date = ParseDateArgument(found.at("--date"));
   if (found.count("--time")) o.time = ParseTimeArgument(found.at("--time"));
   if (found.count("--site")) o.site = ParseSiteArgument(found.at("--site"));
+  if (found.count("--catalogue"))
+    o.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
   if (found.count("--data")) o.dataFolder = ParseDataFolderArgument(found.at("--data"));
   return o;
 }
@@ -69,6 +74,10 @@ void PrepareState(ProgramState& s, const ReportOptions& o) {
   }
   // The program loads the catalogue at start-up, with the clock at 21:00 of its first date; the
   // stored dates carry that time of day, so the report loads it the same way.
+  if (o.catalogueChoice) {
+    s.catalogueChoice = *o.catalogueChoice;
+    s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
+  }
   LoadShowerCatalogue(s);
   s.clock.hour = static_cast<float>(o.time[0]);
   s.clock.minute = static_cast<float>(o.time[1]);

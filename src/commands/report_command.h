@@ -1,7 +1,8 @@
 // skyrond report: the astronomy of one recompute pass for a date, time and site, as text for
 // people or as one JSON object for scripts.
 //
-//   skyrond report [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR] [--json]
+//   skyrond report [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR]
+//                  [--catalogue 2006|2007|2026] [--json]
 //
 // Defaults: today, 21:00 local clock time, the current site of "miesta.dat" (N = 0..4), the data
 // folder the program itself would use. Reads only "miesta.dat", "planet.dat" and the shower

@@ -9,6 +9,7 @@
 #include "astro/clock.h"
 #include "astro/transforms.h"
 #include "core/code_page.h"
+#include "showers/catalogue_choice.h"
 #include "showers/shower_names.h"
 #include "ui/panel_text.h"
 
@@ -220,7 +221,7 @@ ReportSection PlanetsSection(const ProgramState& s) {
 }
 
 ReportSection CatalogueSection(const ProgramState& s) {
-  const std::string label = s.catalogueFile == "cat2007.tab" ? "(IMO 2007)" : "(IMO 2006)";
+  const std::string label(CatalogueLabel(s.catalogueFile));
   return {"catalogue", CodePageToUtf8(s.catalogueFile),
           "Catalogue " + s.catalogueFile + " " + label + "\n"};
 }

@@ -29,7 +29,8 @@ void OnPngWarning(png_structp, png_const_charp) {}
 
 // Writes the rows; false with reason set on a libpng error. Kept free of C++ objects with
 // destructors, because a libpng error leaves it by longjmp.
-bool EncodePage(std::FILE* file, const png_color* palette, png_bytep* rows, std::string* reason) {
+bool EncodePicture(std::FILE* file, int width, int height, const png_color* palette,
+                   int paletteSize, png_bytep* rows, std::string* reason) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, reason, OnPngError, OnPngWarning);
   if (png == nullptr) {
@@ -43,9 +44,9 @@ bool EncodePage(std::FILE* file, const png_color* palette, png_bytep* rows, std:
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, Screen::kWidth, Screen::kHeight, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette, 16);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette, paletteSize);
   png_set_rows(png, info, rows);
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -54,7 +55,7 @@ bool EncodePage(std::FILE* file, const png_color* palette, png_bytep* rows, std:
 
 }  // namespace
 
-void WritePagePng(const Screen& screen, const std::string& path) {
+void WriteIndexedPng(const IndexedPicture& picture, const std::string& path) {
   auto fail = [&path](const std::string& reason) {
     std::error_code ignored;
     if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
@@ -63,17 +64,15 @@ void WritePagePng(const Screen& screen, const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) throw DataError(path + ": cannot write the picture: " + std::strerror(errno));
 
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    const auto rgb = screen.IndexColour(i);
-    palette[i] = {rgb[0], rgb[1], rgb[2]};
-  }
-  std::vector<png_byte> pixels(screen.Page().begin(), screen.Page().end());
-  std::vector<png_bytep> rows(Screen::kHeight);
-  for (int y = 0; y < Screen::kHeight; ++y) rows[y] = pixels.data() + y * Screen::kWidth;
+  std::vector<png_color> palette;
+  for (const auto& rgb : picture.palette) palette.push_back({rgb[0], rgb[1], rgb[2]});
+  std::vector<png_byte> pixels(picture.pixels.begin(), picture.pixels.end());
+  std::vector<png_bytep> rows(picture.height);
+  for (int y = 0; y < picture.height; ++y) rows[y] = pixels.data() + y * picture.width;
 
   std::string reason;
-  bool written = EncodePage(file.get(), palette, rows.data(), &reason);
+  bool written = EncodePicture(file.get(), picture.width, picture.height, palette.data(),
+                               static_cast<int>(palette.size()), rows.data(), &reason);
   if (written && std::fflush(file.get()) != 0) {
     reason = std::strerror(errno);
     written = false;
@@ -83,6 +82,18 @@ void WritePagePng(const Screen& screen, const std::string& path) {
     written = false;
   }
   if (!written) fail(reason);
+}
+
+void WritePagePng(const Screen& screen, const std::string& path) {
+  IndexedPicture page;
+  page.width = Screen::kWidth;
+  page.height = Screen::kHeight;
+  page.pixels.assign(screen.Page().begin(), screen.Page().end());
+  for (int i = 0; i < 16; ++i) {
+    const auto rgb = screen.IndexColour(i);
+    page.palette.push_back({rgb[0], rgb[1], rgb[2]});
+  }
+  WriteIndexedPng(page, path);
 }
 
 }  // namespace skyrond

@@ -268,8 +268,8 @@ struct ProgramState {
   // Files and catalogue.
   std::string dataFolder = "skd/";
   std::string pictureFolder = "pictures/";
-  std::string catalogueFile = "cat2007.tab";
-  int catalogueChoice = 2;
+  std::string catalogueFile = "cat2026.tab";  // the newest list (showers/catalogue_choice.h)
+  int catalogueChoice = 3;
   std::string savedCatalogueFile;
 
   // Clock and site.

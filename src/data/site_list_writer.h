@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/data_error.h"
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -14,28 +13,9 @@ namespace skyrond {
 // a line end as a blank, and a text is cut to 255 characters, so that the file always reads back.
 std::string SiteListText(const SiteList& list);
 
-// A failed write: what() names the file and the reason; Reason() is the system's message alone
-// ("Permission denied").
-class SiteListWriteError : public DataError {
- public:
-  SiteListWriteError(const std::string& path, const std::string& reason)
-      : DataError(path + ": the file cannot be written (" + reason + ")"), reason_(reason) {}
-  const std::string& Reason() const { return reason_; }
-
- private:
-  std::string reason_;
-};
-
-// Replaces the file atomically. A symbolic link is followed: its target is replaced, in the
-// target's folder, and the link stays. The text goes to an unnamed temporary file in that folder
-// (a named one where the file system has none), is flushed to disk, given the permission bits of
-// the file it replaces, named and renamed over the old file. On any failure the old file is
-// untouched and no temporary file is left; SiteListWriteError names the file.
+// Replaces the file atomically through ReplaceFile (core/replace_file.h): a link's target is
+// replaced, the permission bits are kept, and no temporary file is left. On any failure the old
+// file is untouched and FileWriteError names the file.
 void WriteSiteList(const std::string& path, const SiteList& list);
-
-// Removes the temporary files that writes of the list at `path` left behind when their process
-// was killed between naming the temporary file and the rename: "miesta.dat.tmp<pid>-<n>" of a
-// process that no longer runs. Files it cannot remove are left; nothing is reported.
-void RemoveStaleTempFiles(const std::string& path);
 
 }  // namespace skyrond

@@ -4,9 +4,10 @@
 #include "astro/planet_file.h"
 #include "core/input.h"
 #include "core/pointer.h"
+#include "core/replace_file.h"
 #include "data/reference_files.h"
-#include "data/site_list_writer.h"
 #include "showers/catalogue.h"
+#include "showers/catalogue_choice.h"
 #include "ui/palette.h"
 #include "ui/panel_frame.h"
 #include "ui/toolbar.h"
@@ -61,12 +62,17 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
   LoadPlanetSeries(s);
+  if (options.catalogueChoice) {
+    s.catalogueChoice = *options.catalogueChoice;
+    s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
+  }
   LoadShowerCatalogue(s);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");
 }
 
 void StartProgram(ProgramState& s, const StartOptions& options) {
   s.dataFolder = options.dataFolder;
+  if (!options.pictureFolder.empty()) s.pictureFolder = options.pictureFolder;
   LoadReferenceData(s, options);
   DrawToolbar(s);
   DrawPanelFrame(s);

@@ -14,6 +14,8 @@ namespace skyrond {
 struct StartOptions {
   std::string dataFolder;                  // with a trailing slash
   std::optional<std::array<int, 3>> date;  // year, month, day instead of today
+  std::optional<int> catalogueChoice;      // instead of the newest list (catalogue_choice.h)
+  std::string pictureFolder;               // with a trailing slash; empty: "pictures/"
 };
 
 // The whole start-up sequence, ending with the first screen drawn. Throws DataError.

@@ -5,10 +5,6 @@
 namespace skyrond {
 namespace {
 
-bool PeriodRunsOverYearEnd(const ShowerRecord& shower) {
-  return shower.endMjd < shower.beginMjd;
-}
-
 bool IsActive(const ShowerRecord& shower, int slot, float mjd) {
   if (slot <= kMainShowerSlots && PeriodRunsOverYearEnd(shower)) {
     return mjd >= shower.beginMjd || mjd <= shower.endMjd;
@@ -23,6 +19,10 @@ void Append(ActiveShowerList& list, int slot) {
 }
 
 }  // namespace
+
+bool PeriodRunsOverYearEnd(const ShowerRecord& shower) {
+  return shower.endMjd < shower.beginMjd;
+}
 
 void BuildActiveShowerList(ProgramState& s) {
   if (s.catalogue.loadedYear != s.clock.year) LoadShowerCatalogue(s);

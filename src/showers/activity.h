@@ -18,6 +18,10 @@ namespace skyrond {
 // Throws DataError from the reload.
 void BuildActiveShowerList(ProgramState& s);
 
+// True when the shower's period runs over the year end: its last day comes before its first in
+// the clock's year (endMjd < beginMjd).
+bool PeriodRunsOverYearEnd(const ShowerRecord& shower);
+
 // True when slot, a listed shower, is active through the year-end test (its period runs over the
 // year end); the side panel shows such a name as stored, without symbol processing.
 bool ListedByYearEndTest(const ProgramState& s, int slot);

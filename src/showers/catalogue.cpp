@@ -8,6 +8,7 @@
 #include "core/data_error.h"
 #include "data/leading_number.h"
 #include "data/text_items.h"
+#include "showers/catalogue_choice.h"
 
 namespace skyrond {
 namespace {
@@ -194,8 +195,8 @@ void LoadShowerCatalogue(ProgramState& s) {
 void SwitchCatalogueYear(ProgramState& s) {
   const int previousChoice = s.catalogueChoice;
   const std::string previousFile = s.catalogueFile;
-  s.catalogueChoice = s.catalogueChoice >= 2 ? 1 : s.catalogueChoice + 1;
-  s.catalogueFile = s.catalogueChoice == 1 ? "cat2006.tab" : "cat2007.tab";
+  s.catalogueChoice = NextCatalogueChoice(s.catalogueChoice);
+  s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
   try {
     LoadShowerCatalogue(s);
   } catch (const DataError&) {

@@ -1,6 +1,7 @@
-// The shower catalogue: the main catalogue of the chosen year ("cat2006.tab" or "cat2007.tab")
-// in slots 1..40 and the daytime radio streams of "catday.tab" in slots 41..53, with every date
-// converted once into the MJD of that day in the clock's year, at the clock's time of day.
+// The shower catalogue: the main catalogue of the chosen year ("cat2006.tab", "cat2007.tab" or
+// "cat2026.tab", catalogue_choice.h) in slots 1..40 and the daytime radio streams of "catday.tab"
+// in slots 41..53, with every date converted once into the MJD of that day in the clock's year, at
+// the clock's time of day.
 //
 // File layout (text lines ending in CR LF, columns counted from 1). Main catalogue: line 1 the
 // number of showers and a title; one line per shower with the name in 1-20, the code in 21-23,
@@ -32,9 +33,10 @@ namespace skyrond {
 // catalogue, the clock and AstroTime are left as they were.
 void LoadShowerCatalogue(ProgramState& s);
 
-// Toolbar icon 6: the other year's catalogue (catalogueChoice 1 = "cat2006.tab",
-// 2 = "cat2007.tab"), loaded at once, and one sky-chart redraw requested (chartDirty). The caller
-// then runs the recompute-and-redraw pass. When the load fails the choice stays as it was.
+// Toolbar icon 6: the next year's catalogue (catalogueChoice 3 -> 1 -> 2 -> 3, "cat2026.tab",
+// "cat2006.tab", "cat2007.tab"), loaded at once, and one sky-chart redraw requested (chartDirty).
+// The caller then runs the recompute-and-redraw pass. When the load fails the choice stays as it
+// was.
 void SwitchCatalogueYear(ProgramState& s);
 
 }  // namespace skyrond

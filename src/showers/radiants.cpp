@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "showers/activity.h"
 
 namespace skyrond {
 namespace {
 
 constexpr float kDaysPerPosition = 5;
-constexpr float kDaysPerYear = 365;
 constexpr float kJanuary = 1;
 
 struct DriftPosition {
@@ -16,16 +16,29 @@ struct DriftPosition {
   float dec = 0;
 };
 
-// The drift table's first day, for "COM" in January the one of the previous year.
+// Days in a year of the Gregorian calendar.
+float DaysInYear(float year) {
+  const int y = static_cast<int>(year);
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return leap ? 366 : 365;
+}
+
+// The drift table's first day. The table of "COM", and that of any shower whose period runs over
+// the year end, starts in December; in January the days since then are counted from that date
+// in the year before, which lies one year length (of the clock's year, as February lies in
+// between) earlier.
 float DriftReference(const ShowerRecord& shower, const SkyClock& clock) {
   float t0 = shower.driftRefMjd;
-  if (shower.code == "COM" && clock.month == kJanuary) t0 -= kDaysPerYear;
+  const bool decemberTable = shower.code == "COM" || PeriodRunsOverYearEnd(shower);
+  if (decemberTable && clock.month == kJanuary) t0 -= DaysInYear(clock.year);
   return t0;
 }
 
+// Position k is the last one on or before the day (d = 5 (k - 1) .. 5 k); the segment from it to
+// position k + 1 holds the day, and only outside the table is a first or last segment extended.
 DriftPosition Interpolate(const ShowerRecord& shower, float d) {
   const int count = shower.driftCount;
-  int k = static_cast<int>(std::floor(d / kDaysPerPosition));
+  int k = static_cast<int>(std::floor(d / kDaysPerPosition)) + 1;
   if (k + 1 > count) k = count - 1;
   if (k < 1) k = 1;
   const float f = (d + kDaysPerPosition) / kDaysPerPosition - static_cast<float>(k);

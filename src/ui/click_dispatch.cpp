@@ -5,6 +5,7 @@
 #include "astro/angles.h"
 #include "chart/radiant_arrow.h"
 #include "chart/sky_chart.h"
+#include "sheet/observation_sheet.h"
 #include "showers/catalogue.h"
 #include "ui/active_list_panel.h"
 #include "ui/key_dispatch.h"
@@ -96,6 +97,9 @@ void RunToolbarIcon(ProgramState& s, int icon) {
     }
     case 11:
       ToggleNightVision(s);
+      break;
+    case 12:
+      MakeObservationSheet(s, s.pictureFolder);
       break;
     case 13:
       s.siteEditorOpen = -s.siteEditorOpen;

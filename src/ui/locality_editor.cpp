@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "core/number_text.h"
 #include "core/pointer.h"
+#include "core/replace_file.h"
 #include "data/site_limits.h"
 #include "data/site_list_writer.h"
 #include "ui/mouse_input.h"
@@ -217,7 +218,7 @@ std::string SaveSiteList(const ProgramState& s) {
   const std::string path = s.dataFolder + "miesta.dat";
   try {
     WriteSiteList(path, s.siteList);
-  } catch (const SiteListWriteError& error) {
+  } catch (const FileWriteError& error) {
     std::cerr << "skyrond: " << error.what() << "\n";
     return error.Reason();
   }

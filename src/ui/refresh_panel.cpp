@@ -6,6 +6,7 @@
 #include "chart/chart_text.h"
 #include "core/number_text.h"
 #include "core/pointer.h"
+#include "showers/catalogue_choice.h"
 #include "ui/active_list_panel.h"
 #include "ui/moon_picture.h"
 #include "ui/panel_text.h"
@@ -87,7 +88,7 @@ void DrawCatalogueLabel(ProgramState& s) {
   const std::string& file =
       s.catalogueFile == "catday.tab" ? s.savedCatalogueFile : s.catalogueFile;
   s.screen.SetTextColour(kValueColour);
-  s.screen.TextAt(17, 10, file == "cat2007.tab" ? "(IMO 2007)" : "(IMO 2006)");
+  s.screen.TextAt(17, 10, CatalogueLabel(file));
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST(NightReportJson, ParsesAndHoldsTheDocumentedKeys) {
 // polar site.
 std::string PolarFolder() {
   const std::string folder = testing::MakeTempFolder();
-  for (const char* name : {"planet.dat", "cat2007.tab", "catday.tab"}) {
+  for (const char* name : {"planet.dat", "cat2026.tab", "catday.tab"}) {
     std::filesystem::copy_file(testing::DataFolder() + name, folder + name);
   }
   std::ofstream(folder + "miesta.dat")
@@ -311,6 +311,8 @@ TEST(NightReport, BadArgumentsExitWithCode2) {
       {{"--site", "x"}, "--site"},
       {{"--bogus"}, "unknown argument '--bogus'"},
       {{"json"}, "unknown argument"},
+      {{"--catalogue", "2008"}, "--catalogue: '2008' is not one of the lists 2006, 2007, 2026"},
+      {{"--date", "2007-08-12", "--date=2007-08-13"}, "--date is given twice"},
   };
   for (const BadArguments& c : cases) {
     const ReportRun r = Report(c.args);
@@ -318,6 +320,25 @@ TEST(NightReport, BadArgumentsExitWithCode2) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("usage: skyrond report"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
+  }
+}
+
+// The newest list by default; --catalogue names another, in both spellings of an option.
+TEST(NightReport, CatalogueOptionChoosesTheList) {
+  const struct {
+    std::vector<std::string> args;
+    const char* file;
+  } cases[] = {
+      {{}, "cat2026.tab"},
+      {{"--catalogue", "2006"}, "cat2006.tab"},
+      {{"--catalogue=2007"}, "cat2007.tab"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--date", "2007-08-12", "--data", testing::DataFolder()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ReportRun r = Report(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(std::string("Catalogue ") + c.file), std::string::npos) << r.out;
   }
 }
 

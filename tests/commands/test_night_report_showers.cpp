@@ -37,10 +37,10 @@ TEST_P(ReportShowers, MatchTheProgramsActiveListAndRadiants) {
   s->input = &input;
   std::array<int, 3> ymd{std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
                          std::stoi(date.substr(8, 2))};
-  StartProgram(*s, StartOptions{testing::DataFolder(), ymd});
+  StartProgram(*s, StartOptions{testing::DataFolder(), ymd, std::nullopt, ""});
 
   const nlohmann::json json = ReportJson(date);
-  EXPECT_EQ(json["catalogue"], "cat2007.tab");
+  EXPECT_EQ(json["catalogue"], "cat2026.tab");
   const nlohmann::json& entries = json["showers"];
   ASSERT_EQ(entries.size(), static_cast<std::size_t>(s->activeShowers.activeCount)) << json;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -63,7 +63,7 @@ TEST_P(ReportShowers, MatchTheProgramsActiveListAndRadiants) {
 
 INSTANTIATE_TEST_SUITE_P(Dates, ReportShowers,
                          ::testing::Values("2007-08-12", "2007-01-03", "2007-12-14", "2007-06-30",
-                                           "2007-03-10"));
+                                           "2007-03-10", "2026-01-05", "2026-12-05", "2026-12-30"));
 
 TEST(ReportShowers, PerseidsNightListsThemWithTheirRadiantAboveTheHorizonAtMidnight) {
   const nlohmann::json json = ReportJson("2007-08-13", "00:00");

@@ -260,7 +260,7 @@ TEST_F(TextsHaveGlyphs, ZoneAbbreviationsAndConstellationLabels) {
 // two-digit symbol code g, drawn as the character of code 20 + g.
 TEST_F(TextsHaveGlyphs, CatalogueListLinesAndTheirSymbolCodes) {
   int files = 0;
-  for (const char* name : {"cat2006.tab", "cat2007.tab", "catday.tab"}) {
+  for (const char* name : {"cat2006.tab", "cat2007.tab", "cat2026.tab", "catday.tab"}) {
     const std::string path = DataFolder() + name;
     if (!std::filesystem::exists(path)) continue;
     ++files;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "core/data_error.h"
+#include "core/replace_file.h"
 #include "data/site_list_file.h"
 #include "data/site_list_writer.h"
 #include "scratch_files.h"

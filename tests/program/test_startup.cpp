@@ -19,7 +19,7 @@ class StartupTest : public ::testing::Test {
   void SetUp() override {
     state_ = std::make_unique<ProgramState>();
     state_->input = &input_;
-    StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 12}};
+    StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 12}, std::nullopt, ""};
     StartProgram(*state_, options);
   }
   void TearDown() override { ExitProgram(*state_); }
@@ -106,7 +106,8 @@ TEST_F(StartupTest, StartValuesAndClock) {
   EXPECT_EQ(s.chartOptions.showFigures, 1);
   EXPECT_EQ(s.listLine, 1);
   EXPECT_EQ(s.selectedClockField, 2);
-  EXPECT_EQ(s.catalogueFile, "cat2007.tab");
+  EXPECT_EQ(s.catalogueFile, "cat2026.tab");  // the newest list
+  EXPECT_EQ(s.catalogueChoice, 3);
   EXPECT_EQ(s.clock.year, 2007);
   EXPECT_EQ(s.clock.month, 8);
   EXPECT_EQ(s.clock.day, 12);
@@ -126,7 +127,7 @@ TEST(StartupErrors, MissingSiteListStopsBeforeTheToolbar) {
   ScriptInput input("");
   s->input = &input;
   try {
-    StartProgram(*s, StartOptions{folder, std::nullopt});
+    StartProgram(*s, StartOptions{folder, std::nullopt, std::nullopt, ""});
     FAIL() << "start-up went on without miesta.dat";
   } catch (const DataError& e) {
     EXPECT_NE(std::string(e.what()).find("miesta.dat"), std::string::npos) << e.what();

@@ -74,8 +74,9 @@ bool NotAfter(MonthDay a, MonthDay b) {
 std::vector<ListedShower> ReadListedShowers(const std::string& tsvPath) {
   std::vector<ListedShower> showers;
   for (auto& row : ReadRows(tsvPath)) {
+    const std::string drift = row.count("drift") ? row["drift"] : "rates";
     showers.push_back({row["code"], ParseDate(row["begin"]), ParseDate(row["end"]),
-                       ParseDate(row["max"]), std::stof(row["ra"]), std::stof(row["dec"])});
+                       ParseDate(row["max"]), std::stof(row["ra"]), std::stof(row["dec"]), drift});
   }
   return showers;
 }
@@ -88,6 +89,16 @@ std::map<std::string, DriftRate> ReadDriftRates(const std::string& tsvPath) {
     rates[row["code"]] = {ra.empty() ? 0 : std::stof(ra), dec.empty() ? 0 : std::stof(dec)};
   }
   return rates;
+}
+
+std::map<std::pair<std::string, std::string>, std::vector<TrackPosition>> ReadTracks(
+    const std::string& tsvPath) {
+  std::map<std::pair<std::string, std::string>, std::vector<TrackPosition>> tracks;
+  for (auto& row : ReadRows(tsvPath)) {
+    tracks[{row["code"], row["track"]}].push_back(
+        {ParseDate(row["date"]), std::stof(row["ra"]), std::stof(row["dec"])});
+  }
+  return tracks;
 }
 
 std::vector<DriftRecordHead> ReadDriftRecordHeads(const std::string& tabPath) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skyrond::testing {
@@ -19,10 +20,19 @@ struct CivilDate {
   int day = 0;
 };
 
-// One row of cat2006.tsv, cat2007.tsv or catday.tsv: activity period, maximum, radiant there.
+// One row of cat2006.tsv, cat2007.tsv, cat2026.tsv or catday.tsv: activity period, maximum,
+// radiant there, and where the drift table comes from ("rates" for the tables without a drift
+// column; "table6" or "vmdb" for a track of cat2026-tracks.tsv).
 struct ListedShower {
   std::string code;
   MonthDay begin, end, maximum;
+  float ra = 0, dec = 0;  // degrees
+  std::string drift;
+};
+
+// One position of a radiant track of cat2026-tracks.tsv.
+struct TrackPosition {
+  MonthDay date;
   float ra = 0, dec = 0;  // degrees
 };
 
@@ -41,6 +51,9 @@ struct DriftRecordHead {
 std::vector<ListedShower> ReadListedShowers(const std::string& tsvPath);
 std::map<std::string, DriftRate> ReadDriftRates(const std::string& tsvPath);
 std::vector<DriftRecordHead> ReadDriftRecordHeads(const std::string& tabPath);
+// The positions of each (code, track name), in file order.
+std::map<std::pair<std::string, std::string>, std::vector<TrackPosition>> ReadTracks(
+    const std::string& tsvPath);
 
 // Days since 1970-01-01 (proleptic Gregorian); day 0 of a month is the last day of the one before.
 int DayNumber(int year, int month, int day);

@@ -215,6 +215,8 @@ const MalformedCase kMalformed[] = {
      "edge.tab: line 15: columns 8-10: \"Agu\" is not a month name"},
     {"daytime month not a name", "catday.tab", [](auto& l) { l[2].replace(23, 3, "Spe"); },
      "catday.tab: line 3: columns 24-26: \"Spe\" is not a month name"},
+    {"more streams than slots", "catday.tab", [](auto& l) { l[0].replace(0, 1, "14"); },
+     "catday.tab: line 1: the number of streams is not a whole number from 0 to 13"},
     {"daytime line cut short", "catday.tab", [](auto& l) { l[1].resize(54); },
      "catday.tab: line 2: the line ends before column 56 (the declination)"},
 };
@@ -261,37 +263,42 @@ TEST_F(EdgeCatalogue, FailedLoadLeavesCatalogueAndClockAsTheyWere) {
 
 // ---- The year switch of icon 6 ----
 
-TEST(CatalogueSwitch, AlternatesBetweenTheTwoYearsAndAsksForAChartRedraw) {
+// From the newest list (the start value) icon 6 steps to 2006, 2007 and back to 2026, loading
+// each list; slot 2 holds a shower of that list only.
+TEST(CatalogueSwitch, StepsThroughTheThreeYearsAndAsksForAChartRedraw) {
   ProgramState s;
-  PrepareShowerState(s, DataFolder(), "cat2007.tab");
-  SetClock(s, {2007, 8, 12}, 21, 0);
+  PrepareShowerState(s, DataFolder(), s.catalogueFile);
+  SetClock(s, {2026, 8, 12}, 21, 0);
   LoadShowerCatalogue(s);
-  s.chartDirty = 0;
-  SwitchCatalogueYear(s);
-  EXPECT_EQ(s.catalogueChoice, 1);
-  EXPECT_EQ(s.catalogueFile, "cat2006.tab");
-  EXPECT_EQ(s.catalogue.slots[1].code, "QUA");
-  EXPECT_EQ(s.catalogue.slots[2].code, "DCA");  // only in the 2006 list
-  EXPECT_EQ(s.chartDirty, 1);
-  SwitchCatalogueYear(s);
-  EXPECT_EQ(s.catalogueChoice, 2);
-  EXPECT_EQ(s.catalogueFile, "cat2007.tab");
-  EXPECT_EQ(s.catalogue.slots[2].code, "ACE");
+  const struct {
+    int choice;
+    const char* file;
+    const char* second;
+  } steps[] = {{1, "cat2006.tab", "DCA"}, {2, "cat2007.tab", "ACE"}, {3, "cat2026.tab", "GUM"}};
+  for (const auto& step : steps) {
+    s.chartDirty = 0;
+    SwitchCatalogueYear(s);
+    EXPECT_EQ(s.catalogueChoice, step.choice);
+    EXPECT_EQ(s.catalogueFile, step.file);
+    EXPECT_EQ(s.catalogue.slots[1].code, "QUA") << step.file;
+    EXPECT_EQ(s.catalogue.slots[2].code, step.second) << step.file;
+    EXPECT_EQ(s.chartDirty, 1) << step.file;
+  }
 }
 
 TEST(CatalogueSwitch, FailedLoadKeepsTheChoice) {
   const std::string folder = MakeTempFolder();
-  for (const char* name : {"cat2007.tab", "catday.tab"}) {
+  for (const char* name : {"cat2026.tab", "catday.tab"}) {
     std::filesystem::copy_file(DataFolder() + name, folder + name);
   }
   ProgramState s;
-  PrepareShowerState(s, folder, "cat2007.tab");
-  SetClock(s, {2007, 8, 12}, 21, 0);
+  PrepareShowerState(s, folder, s.catalogueFile);
+  SetClock(s, {2026, 8, 12}, 21, 0);
   LoadShowerCatalogue(s);
   EXPECT_THROW(SwitchCatalogueYear(s), DataError);
-  EXPECT_EQ(s.catalogueChoice, 2);
-  EXPECT_EQ(s.catalogueFile, "cat2007.tab");
-  EXPECT_EQ(s.catalogue.slots[2].code, "ACE");
+  EXPECT_EQ(s.catalogueChoice, 3);
+  EXPECT_EQ(s.catalogueFile, "cat2026.tab");
+  EXPECT_EQ(s.catalogue.slots[2].code, "GUM");
   std::filesystem::remove_all(folder);
 }
 

@@ -1,6 +1,7 @@
 // Radiant positions from the drift tables: interpolation and extrapolation of the segments, the
-// "COM" table in January, the "SPI" run past 360 degrees, long records on their dates, one-position
-// tables, and the mended cases (no positions: no radiant; no active shower: table untouched).
+// "COM" table and that of any shower over the year end in January, the "SPI" run past 360
+// degrees, long records on their dates, one-position tables, and the mended cases (no positions:
+// no radiant; no active shower: table untouched).
 #include <gtest/gtest.h>
 
 #include "shower_state.h"
@@ -44,10 +45,11 @@ struct RadiantCase {
 // Slot 1: five positions from Mar 10, (200 +10) (205 +12) (215 +15) (230 +13) (240 +8).
 TEST_F(EdgeRadiants, SegmentsAreInterpolatedAndTheEndSegmentsExtended) {
   const RadiantCase cases[] = {
-      {{2007, 3, 10}, 200, 10},     // d = 0: k raised to 1, f = 0, position 1
+      {{2007, 3, 10}, 200, 10},     // d = 0: k = 1, f = 0, position 1
       {{2007, 3, 15}, 205, 12},     // d = 5: position 2
-      {{2007, 3, 22}, 219, 16.2f},  // d = 12: k = 2, f = 1.4
-      {{2007, 3, 7}, 197, 8.8f},    // d = -3: k = 1, f = -0.6
+      {{2007, 3, 22}, 221, 14.2f},  // d = 12: k = 3, f = 0.4, between positions 3 and 4
+      {{2007, 3, 28}, 236, 10},     // d = 18: k = 4, f = 0.6, between the last two
+      {{2007, 3, 7}, 197, 8.8f},    // d = -3: k raised to 1, f = -0.6
       {{2007, 3, 30}, 240, 8},      // d = 20: the last position
       {{2007, 4, 9}, 260, -2},      // d = 30: k held at 4, f = 3
   };
@@ -55,10 +57,40 @@ TEST_F(EdgeRadiants, SegmentsAreInterpolatedAndTheEndSegmentsExtended) {
 }
 
 // Slot 6 "COM": ten positions (170 + 3j, 24 - j) from Dec 11. In January the table is the one
-// that started in the December before: Jan 5 is 25 days after Dec 11 of the previous year.
+// that started in the December before: Jan 5 is 25 days after Dec 11 of the previous year, also
+// when February of the clock's year has 29 days.
 TEST_F(EdgeRadiants, ComaTableStartsInThePreviousDecemberInJanuary) {
   ExpectRadiant(6, {2007, 1, 5}, 185, 19);
   ExpectRadiant(6, {2007, 12, 21}, 176, 22);
+  SetClock(s_, {2028, 1, 1}, 21, 0);
+  LoadShowerCatalogue(s_);
+  ExpectRadiant(6, {2028, 1, 5}, 185, 19);
+}
+
+// year_end.tab: "YED" Dec 28 - Jan 12, positions (226 +50) (229 +49) (232 +48) (235 +47) from
+// Dec 26. A shower over the year end is listed in January with the table of the December before,
+// in a leap year too, as in December with that of its own year.
+TEST(YearEndRadiants, TableStartingInDecemberGoesOnIntoJanuary) {
+  const RadiantCase cases[] = {
+      {{2026, 12, 28}, 227.2f, 49.6f},  // d = 2
+      {{2026, 12, 31}, 229, 49},        // d = 5
+      {{2026, 1, 5}, 232, 48},          // d = 10 from Dec 26, 2025
+      {{2026, 1, 12}, 236.2f, 46.6f},   // d = 17: the last segment extended
+      {{2028, 1, 5}, 232, 48},          // from Dec 26, 2027: 366 days before Dec 26, 2028
+      {{2027, 1, 1}, 229.6f, 48.8f},    // d = 6
+  };
+  ProgramState s;
+  PrepareShowerState(s, FixturePath("showers/"), "year_end.tab");
+  for (const RadiantCase& c : cases) {
+    SetClock(s, c.date, 21, 0);
+    BuildActiveShowerList(s);
+    const std::string where = std::to_string(c.date.year) + "-" + std::to_string(c.date.month) +
+                              "-" + std::to_string(c.date.day);
+    ASSERT_EQ(s.activeShowers.activeCount, 1) << where;
+    ComputeRadiants(s);
+    EXPECT_NEAR(RadiantRaDeg(s, 1), c.ra, kTolerance) << where;
+    EXPECT_NEAR(RadiantDecDeg(s, 1), c.dec, kTolerance) << where;
+  }
 }
 
 // Slot 5 "SPI": 350 355 0 5 from Sep 25, stored as 350 355 360 365.

@@ -8,6 +8,7 @@
 #include "page_text.h"
 #include "program/main_loop.h"
 #include "ui/click_dispatch.h"
+#include "ui/refresh_panel.h"
 #include "ui_session.h"
 
 namespace skyrond {
@@ -41,15 +42,43 @@ TEST(ToolbarClick, FirstAndSecondIconSwitchTheView) {
   EXPECT_EQ(s.chartMode, kAllSkyView);
 }
 
-TEST(ToolbarClick, IconSixSwitchesTheCatalogueYear) {
-  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+// A fresh start shows the newest list; three presses of icon 6 step through 2006 and 2007 back
+// to it.
+TEST(ToolbarClick, IconSixStepsThroughTheCatalogueYears) {
+  auto session = StartSession(FixtureDataFolder(), {2026, 8, 12});
   ProgramState& s = session.s();
-  session.Run(Click(66, 220));
-  EXPECT_EQ(s.catalogueFile, "cat2006.tab");
-  EXPECT_EQ(testing::TextOnRow(s.screen, 17, 10, 10), "(IMO 2006)");
-  session.Run(Click(66, 220));
-  EXPECT_EQ(s.catalogueFile, "cat2007.tab");
-  EXPECT_EQ(testing::TextOnRow(s.screen, 17, 10, 10), "(IMO 2007)");
+  EXPECT_EQ(s.catalogueFile, "cat2026.tab");
+  EXPECT_EQ(testing::TextOnRow(s.screen, 17, 10, 10), "(IMO 2026)");
+  const struct {
+    const char* file;
+    const char* label;
+  } presses[] = {
+      {"cat2006.tab", "(IMO 2006)"}, {"cat2007.tab", "(IMO 2007)"}, {"cat2026.tab", "(IMO 2026)"}};
+  for (const auto& press : presses) {
+    session.Run(Click(66, 220));
+    EXPECT_EQ(s.catalogueFile, press.file);
+    EXPECT_EQ(testing::TextOnRow(s.screen, 17, 10, 10), press.label);
+    EXPECT_EQ(s.catalogue.slots[1].code, "QUA") << press.file;
+  }
+}
+
+// While the daytime list has put "catday.tab" into catalogueFile, the label names the yearly list
+// kept in savedCatalogueFile.
+TEST(CatalogueLabel, NamesTheYearlyListAlsoWhileTheDaytimeListBorrowsTheFileName) {
+  auto session = StartSession(FixtureDataFolder(), {2026, 8, 12});
+  ProgramState& s = session.s();
+  const struct {
+    const char* file;
+    const char* label;
+  } lists[] = {
+      {"cat2026.tab", "(IMO 2026)"}, {"cat2007.tab", "(IMO 2007)"}, {"cat2006.tab", "(IMO 2006)"}};
+  for (const auto& list : lists) {
+    s.daytimeListOpen = 1;
+    s.savedCatalogueFile = list.file;
+    s.catalogueFile = "catday.tab";
+    RefreshPanel(s);
+    EXPECT_EQ(testing::TextOnRow(s.screen, 17, 10, 10), list.label) << list.file;
+  }
 }
 
 TEST(ButtonClick, StepButtonsStepTheSelectedField) {

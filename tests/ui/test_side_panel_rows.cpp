@@ -44,7 +44,7 @@ TEST(ShowSymbolCodes, ReplacesACodePairByOneBlankForItsGlyph) {
   }
 }
 
-// The fixture's showers active on 12 August 2007 in slot order.
+// The showers of the 2026 list (the start-up catalogue) active on 12 August 2026 in slot order.
 struct Row {
   int row;
   const char* start;  // the text before the symbol glyph (or the whole name)
@@ -53,10 +53,8 @@ struct Row {
   int glyphColumn;
 };
 constexpr Row kAugustRows[] = {
-    {18, "S.", "SDA", 4, 5},
-    {19, "", "CAP", 1, 2},
-    {20, "Perseids", "PER", 0, 0},
-    {21, "", "KCG", 10, 2},
+    {18, "S.", "SDA", 4, 5},       {19, "", "CAP", 1, 2},  {20, "", "ERI", 7, 2},
+    {21, "Perseids", "PER", 0, 0}, {22, "", "KCG", 10, 2},
 };
 
 // True when every glyph pixel of strip glyph n is set in colour at the row's blank cell.
@@ -107,9 +105,9 @@ TEST(ActiveShowerRows, EveryCatalogueNameLeavesABlankBeforeTheCode) {
 }
 
 TEST(ActiveShowerRows, ShowNamesCodesAndSymbolGlyphs) {
-  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  auto session = StartSession(FixtureDataFolder(), {2026, 8, 12});
   const ProgramState& s = session.s();
-  ASSERT_EQ(s.activeShowers.activeCount, 4);
+  ASSERT_EQ(s.activeShowers.activeCount, 5);
   for (const Row& r : kAugustRows) {
     const std::string start = r.start;
     EXPECT_EQ(TextOnRow(s.screen, r.row, 2, static_cast<int>(start.size())), start) << r.row;
@@ -120,13 +118,13 @@ TEST(ActiveShowerRows, ShowNamesCodesAndSymbolGlyphs) {
       EXPECT_TRUE(GlyphDrawn(s, r.glyph, r.row, r.glyphColumn, colour)) << r.row;
     }
   }
-  EXPECT_EQ(TextOnRow(s.screen, 22, 2, 22), std::string(22, ' ')) << "no row after the list";
+  EXPECT_EQ(TextOnRow(s.screen, 23, 2, 22), std::string(22, ' ')) << "no row after the list";
 }
 
 TEST(ActiveShowerRows, ClickSelectsTheShowerAndCentresOnItsRadiant) {
-  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  auto session = StartSession(FixtureDataFolder(), {2026, 8, 12});
   ProgramState& s = session.s();
-  session.Run("click -250 -72\n");  // the third row: Perseids
+  session.Run("click -250 -72\n");  // the third row: eta-Eridanids
   EXPECT_EQ(s.selectedShower, 3);
   EXPECT_EQ(s.listLine, 3);
   EXPECT_EQ(s.chartMode, kDetailView);
@@ -139,9 +137,9 @@ TEST(ActiveShowerRows, ClickSelectsTheShowerAndCentresOnItsRadiant) {
 }
 
 TEST(ActiveShowerRows, ClickBelowTheLastShowerChangesNothing) {
-  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  auto session = StartSession(FixtureDataFolder(), {2026, 8, 12});
   ProgramState& s = session.s();
-  session.Run("click -250 -104\nclick -250 -20\n");  // row 5 (empty) and above the first row
+  session.Run("click -250 -120\nclick -250 -20\n");  // row 6 (empty) and above the first row
   EXPECT_EQ(s.selectedShower, 1);
   EXPECT_EQ(s.listLine, 1);
   EXPECT_EQ(s.chartMode, kAllSkyView);
@@ -167,7 +165,7 @@ bool StripShowsTheSelectedRow(const ProgramState& s) {
 
 TEST(ActiveShowerRows, TheSelectionFollowsTheShowerWhenTheListChanges) {
   const struct {
-    const char* steps;  // after picking the Perseids (row 3) on 12 August
+    const char* steps;  // after picking the Perseids (row 4) on 12 August
     const char* selected;
     int row;
   } cases[] = {
@@ -183,7 +181,7 @@ TEST(ActiveShowerRows, TheSelectionFollowsTheShowerWhenTheListChanges) {
   for (const auto& c : cases) {
     auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
     ProgramState& s = session.s();
-    session.Run("click -250 -72\n" + std::string(c.steps));
+    session.Run("click -250 -88\n" + std::string(c.steps));
     const std::string selected = c.selected != nullptr ? c.selected : CodeAt(s, 1);
     EXPECT_EQ(CodeAt(s, s.selectedShower), selected) << c.steps;
     EXPECT_EQ(CodeAt(s, s.listLine), selected) << c.steps;

@@ -1,11 +1,15 @@
-"""Builds skd/cat2006.tab, skd/cat2007.tab and skd/catday.tab from datasrc/showers/.
+"""Builds skd/cat2006.tab, skd/cat2007.tab, skd/cat2026.tab and skd/catday.tab from
+datasrc/showers/.
 
 Usage: build_catalogues.py DATASRC_DIR OUT_DIR [OUT_DIR ...]
 
 The same bytes go into every OUT_DIR (the data folder and the test fixture data folder). Lines end
 in CR LF. Every value must name its source in the table (tables.py), names get their symbol codes
-(greek_names.py), drift tables are built from the radiant at the maximum and the drift rates
-(drift_tables.py), and the lines take the fixed columns of tab_format.py.
+(greek_names.py), and the lines take the fixed columns of tab_format.py. A drift table is
+resampled from the shower's radiant track where one passes the radiant at maximum
+(track_tables.py; the tracks of NAME.tsv are in NAME-tracks.tsv, and the table's "drift" column
+must name the track that is used), else built from the radiant at the maximum and the drift rates
+(drift_tables.py).
 """
 
 import os
@@ -14,15 +18,24 @@ from types import SimpleNamespace
 
 import drift_tables
 import tab_format
+import track_tables
 from greek_names import encode_name
 from solar_longitude import parse_instant, solar_longitude_j2000
 from tables import TableError, check_mark, parse_date, parse_sources, read_table
+from track_tables import MATCH_LIMIT_DEG
 
-MAIN_CATALOGUES = [("cat2006", 2006, "2006-visual.tsv"), ("cat2007", 2007, "2007-visual.tsv")]
+MAIN_CATALOGUES = [("cat2006", 2006, "2006-visual.tsv"), ("cat2007", 2007, "2007-visual.tsv"),
+                   ("cat2026", 2026, "2026/2026-table5-visual.tsv")]
 MAX_MAIN_SHOWERS = 40    # catalogue slots 1..40
 MAX_DAYTIME_STREAMS = 13  # the activity test looks at slots 41..53 only
+# The tracks a drift table may be resampled from, in the order they are tried.
+TRACK_ORDER = ("table6", "vmdb")
+RATES = "rates"
+# Heading fields are read as text items, which a comma would split: none holds one.
+RATE_HEADING = ("Radiant positions in 5-day steps built from the radiant at maximum and the drift "
+                "rates")
+TRACK_HEADING = "Radiant positions in 5-day steps from the IMO radiant tracks or the drift rates"
 DRIFT_HEADINGS = [
-    "Radiant positions in 5-day steps built from the radiant at maximum and the drift rates",
     "Code  N  day before position 1  then RA and Dec of each position in degrees",
     "Positions 7 to 12 and 13 to 16 follow on continuation lines",
     "Made by tools/showers from datasrc/showers",
@@ -69,12 +82,60 @@ def main_shower(row, header, own_list, year):
         raise TableError(f"{where}: an activity date in parentheses")
     if len(row["code"]) != 3 or row["code"] == "ANT":
         raise TableError(f"{where}: code {row['code']!r} cannot be listed")
+    period = drift_tables.Period(year, begin[:2], end[:2], maximum[:2])
+    name = encode_name(row["name"], where)
+    # The side panel shows the name of a shower listed by the year-end test as stored.
+    if period.over_year_end and name != row["name"]:
+        raise TableError(f"{where}: a shower over the year end cannot show a symbol code")
     return SimpleNamespace(
-        where=where, name=encode_name(row["name"], where), code=row["code"],
+        where=where, name=name, code=row["code"], drift=row.get("drift", RATES),
         begin=begin[:2], end=end[:2], maximum=maximum[:2], max_in_parentheses=maximum[2],
-        period=drift_tables.Period(year, begin[:2], end[:2], maximum[:2]),
-        solar_longitude=row["lambda"].strip("()"), ra=row["ra"], dec=row["dec"], v=row["v"],
-        r=row["r"], zhr=row["zhr"])
+        period=period, solar_longitude=row["lambda"].strip("()"), ra=row["ra"], dec=row["dec"],
+        v=row["v"], r=row["r"], zhr=row["zhr"])
+
+
+def read_tracks(path, showers):
+    """{(code, track name): Track} from a tracks table, on the calendar of each shower's period."""
+    periods = {s.code: s.period for s in showers}
+    header, rows = read_table(path)
+    points = {}
+    for row in rows:
+        where = row["_where"]
+        parse_sources(row, header, keys=("code", "track"))
+        if row["code"] not in periods or row["track"] not in TRACK_ORDER:
+            raise TableError(f"{where}: no shower {row['code']!r} or no track {row['track']!r}")
+        point = (parse_date(row["date"], where)[:2], number(row["ra"], where, "RA"),
+                 number(row["dec"], where, "Dec"))
+        points.setdefault((row["code"], row["track"]), []).append(point)
+    return {key: track_tables.Track(periods[key[0]], track, f"{path}: {key[0]} {key[1]}")
+            for key, track in points.items()}
+
+
+def chosen_track(s, tracks):
+    """(name, track) of the first track that passes the radiant at maximum; (RATES, None) if none
+    does."""
+    ra, dec = number(s.ra, s.where, "RA"), number(s.dec, s.where, "Dec")
+    for name in TRACK_ORDER:
+        track = tracks.get((s.code, name))
+        if track and track_tables.match_distance(track, s.period, ra, dec) <= MATCH_LIMIT_DEG:
+            return name, track
+    return RATES, None
+
+
+def drift_lines(s, tracks, rates):
+    name, track = chosen_track(s, tracks)
+    if s.drift != name:
+        raise TableError(f"{s.where}: drift {s.drift!r}, but the first track to pass the radiant "
+                         f"at maximum within {MATCH_LIMIT_DEG} degrees is {name!r}")
+    if track:
+        first_date, positions = track_tables.build_from_track(s.period, s.code, track)
+    else:
+        if s.code not in rates:
+            raise TableError(f"{s.where}: {s.code} has no row in drift-rates.tsv")
+        first_date, positions = drift_tables.build_drift(
+            s.period, s.code, number(s.ra, s.where, "RA"), number(s.dec, s.where, "Dec"),
+            *rates[s.code], s.where)
+    return tab_format.drift_record(s.code, first_date, positions)
 
 
 def main_catalogue_lines(datasrc, name, year, own_list, rates):
@@ -82,16 +143,15 @@ def main_catalogue_lines(datasrc, name, year, own_list, rates):
     if len(rows) > MAX_MAIN_SHOWERS:
         raise TableError(f"{name}.tsv: {len(rows)} showers, the catalogue has room for 40")
     showers = [main_shower(row, header, own_list, year) for row in rows]
+    with_tracks = "drift" in header
+    tracks = {}
+    if with_tracks:
+        tracks = read_tracks(os.path.join(datasrc, name + "-tracks.tsv"), showers)
     lines = [tab_format.first_line(len(showers), tab_format.MAIN_HEADING)]
     lines += [tab_format.shower_line(s, s.where) for s in showers]
-    lines += DRIFT_HEADINGS
+    lines += [TRACK_HEADING if with_tracks else RATE_HEADING] + DRIFT_HEADINGS
     for s in showers:
-        if s.code not in rates:
-            raise TableError(f"{s.where}: {s.code} has no row in drift-rates.tsv")
-        first_date, positions = drift_tables.build_drift(
-            s.period, s.code, number(s.ra, s.where, "RA"), number(s.dec, s.where, "Dec"),
-            *rates[s.code], s.where)
-        lines += tab_format.drift_record(s.code, first_date, positions)
+        lines += drift_lines(s, tracks, rates)
     return lines
 
 

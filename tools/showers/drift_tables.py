@@ -8,9 +8,9 @@ after its last day. At most 16 are kept; a longer run loses positions at the end
 maximum (the later end on a tie). A shower without a rate gets the one position of its maximum.
 
 The loader places the first position in the year of the clock, so it must lie in the table's
-year: for a period within one year the first position is not before Jan 1. Only code "COM" may
-run over the year end with a drift: the loader moves its table back one year in January, which
-fits a table starting in December; any other shower over the year end gets no drift.
+year: for a period within one year the first position is not before Jan 1. A shower whose period
+runs over the year end has its table start in December; in January the loader moves that table
+back to the year before, so such a period must end in January (check_table_dates).
 
 Right ascensions stay continuous: a run past 360 is written above 360 (ETA reaches 363), except
 for code "SPI", whose values the loader turns continuous itself (below 180 it adds 360), so they
@@ -41,13 +41,24 @@ class Period:
         later = self.over_year_end and (maximum[0], maximum[1]) < (begin[0], begin[1])
         self.maximum = datetime.date(year + later, *maximum)
 
+    def date(self, month, day):
+        """A date of the shower's season: over the year end, January to June are the next year."""
+        return datetime.date(self.year + (self.over_year_end and month <= 6), month, day)
 
-def offset_range(period, code, has_rate, where):
+
+def check_table_dates(period, first_date, where):
+    """The loader reads the first position into the clock's year, and moves the table of a
+    period over the year end back one year only in January."""
+    if first_date.year != period.year:
+        raise TableError(f"{where}: the first drift position falls outside {period.year}")
+    if period.over_year_end and period.end.month != 1:
+        raise TableError(f"{where}: a drift over the year end must end in January")
+
+
+def offset_range(period, has_rate, where):
     """(first, last) position numbers j relative to the maximum."""
     if not has_rate:
         return 0, 0
-    if period.over_year_end and code != "COM":
-        raise TableError(f"{where}: {code} runs over the year end; only COM may carry a drift")
     first = math.floor((period.begin - period.maximum).days / STEP_DAYS)
     last = math.ceil((period.end - period.maximum).days / STEP_DAYS)
     earliest = datetime.date(period.year, 12 if period.over_year_end else 1, 1)
@@ -69,7 +80,7 @@ def loader_ra(code, ra):
 def build_drift(period, code, ra, dec, ra_rate, dec_rate, where):
     """(first position date, [(ra, dec), ...]) in whole degrees, as the file stores them."""
     has_rate = (ra_rate, dec_rate) != (0.0, 0.0)
-    first, last = offset_range(period, code, has_rate, where)
+    first, last = offset_range(period, has_rate, where)
     positions = []
     for j in range(first, last + 1):
         p_ra = round_half_away(ra + j * ra_rate)
@@ -83,6 +94,5 @@ def build_drift(period, code, ra, dec, ra_rate, dec_rate, where):
     if any(abs(b - a) >= 180 for a, b in zip(read_back, read_back[1:])):
         raise TableError(f"{where}: the right ascensions are not continuous as the loader reads them")
     first_date = period.maximum + datetime.timedelta(days=STEP_DAYS * first)
-    if first_date.year != period.year:
-        raise TableError(f"{where}: the first drift position falls outside {period.year}")
+    check_table_dates(period, first_date, where)
     return first_date, positions

@@ -3,7 +3,8 @@
 A table is a tab-separated file: comment lines starting with "#", one header line, then rows.
 The "sources" column lists "fields=source" entries separated by ";"; "*" stands for every other
 non-empty field of the row. Every non-empty value field must be named exactly once. The "mark"
-column must agree with the sources used (see expected_mark).
+column must agree with the sources used (see expected_mark). The "drift" column of a catalogue
+says where its drift table comes from; the builder checks it (build_catalogues.py).
 """
 
 import re
@@ -19,7 +20,7 @@ MARK_TOKENS = [
     ("daytime.tsv:IAU-MDC", "mdc"),
 ]
 
-NOT_VALUES = {"mark", "sources", "notes"}
+NOT_VALUES = {"mark", "sources", "notes", "drift"}
 
 
 class TableError(Exception):
@@ -27,8 +28,8 @@ class TableError(Exception):
 
 
 def read_table(path, encoding="ascii"):
-    """(header, rows): rows are dicts with an added "_where" ("path: line N"). The tables of
-    datasrc/ are plain ASCII; a source table may be UTF-8 (its printed rows keep Greek letters)."""
+    """(header, rows): rows are dicts with an added "_where" ("path: line N"). The datasrc tables
+    are ASCII; the source tables may hold UTF-8 (the rows as printed)."""
     header, rows = None, []
     with open(path, encoding=encoding, newline="\n") as stream:
         for number, line in enumerate(stream, start=1):

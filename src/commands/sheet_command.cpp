@@ -1,0 +1,125 @@
+#include "commands/sheet_command.h"
+
+#include <array>
+#include <exception>
+#include <optional>
+
+#include "commands/command_arguments.h"
+#include "commands/usage_error.h"
+#include "core/data_error.h"
+#include "core/data_folder.h"
+#include "program/batch_session.h"
+#include "sheet/observation_sheet.h"
+#include "sheet/sheet_png.h"
+
+namespace skyrond {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: skyrond sheet [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--shower CODE]\n"
+    "                     [--data DIR] [--pictures DIR] [--catalogue 2006|2007|2026] [--png]\n";
+
+const std::vector<OptionSpec> kSheetOptions = {
+    {"--date", true},  {"--time", true},     {"--site", true},      {"--shower", true},
+    {"--data", true},  {"--pictures", true}, {"--catalogue", true}, {"--png", false},
+    {"--help", false}, {"-h", false},
+};
+
+struct SheetOptions {
+  StartOptions start;
+  std::optional<int> site;
+  std::array<int, 2> time = {21, 0};
+  std::string shower;  // "" for the first active one
+  std::string pictureFolder = "pictures/";
+  bool png = false;
+  bool help = false;
+};
+
+SheetOptions ParseSheetOptions(const std::vector<std::string>& args) {
+  const std::map<std::string, std::string> found = ReadArguments(args, kSheetOptions);
+  SheetOptions o;
+  o.help = found.count("--help") + found.count("-h") > 0;
+  o.png = found.count("--png") > 0;
+  if (found.count("--date")) o.start.date = ParseDateArgument(found.at("--date"));
+  if (found.count("--time")) o.time = ParseTimeArgument(found.at("--time"));
+  if (found.count("--site")) o.site = ParseSiteArgument(found.at("--site"));
+  if (found.count("--catalogue")) {
+    o.start.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
+  }
+  if (found.count("--shower")) o.shower = found.at("--shower");
+  o.start.dataFolder = found.count("--data") ? ParseDataFolderArgument(found.at("--data"))
+                                             : FindDataFolder("/proc/self/exe");
+  if (found.count("--pictures"))
+    o.pictureFolder = ParsePictureFolderArgument(found.at("--pictures"));
+  return o;
+}
+
+// The list entry of the active shower `code` (the first entry for ""), 0 when it is not active.
+int ActiveEntry(const ProgramState& s, const std::string& code) {
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  if (code.empty()) return count > 0 ? 1 : 0;
+  for (int entry = 1; entry <= count && entry <= kMaxActive; ++entry) {
+    if (s.catalogue.slots[s.activeShowers.entries[entry]].code == code) return entry;
+  }
+  return 0;
+}
+
+std::string ActiveCodes(const ProgramState& s) {
+  std::string codes;
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  for (int entry = 1; entry <= count && entry <= kMaxActive; ++entry) {
+    codes += (entry > 1 ? ", " : "") + s.catalogue.slots[s.activeShowers.entries[entry]].code;
+  }
+  return codes.empty() ? "none" : codes;
+}
+
+// Starts the program, picks the shower and writes the sheet; returns the exit code.
+int WriteSheet(const SheetOptions& o, std::ostream& out, std::ostream& err) {
+  BatchSession session(o.start);
+  ProgramState& s = session.State();
+  UseSiteAndTime(s, o.site, o.time);
+  const int entry = ActiveEntry(s, o.shower);
+  if (entry == 0) {
+    err << "skyrond sheet: " << (o.shower.empty() ? "no shower" : "the shower " + o.shower)
+        << " is not active at that time; active: " << ActiveCodes(s) << "\n";
+    return kUsageExitCode;
+  }
+  s.listLine = static_cast<float>(entry);
+  s.selectedShower = static_cast<float>(entry);
+  const SheetOutcome outcome = MakeObservationSheet(s, o.pictureFolder);
+  if (!outcome.Written()) {
+    err << "skyrond sheet: " << outcome.error << "\n";
+    return kDataExitCode;
+  }
+  out << outcome.path << "\n";
+  if (o.png) {
+    const std::string png = outcome.path.substr(0, outcome.path.size() - 4) + ".png";
+    WriteSheetPng(outcome.path, png);
+    out << png << "\n";
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  SheetOptions options;
+  try {
+    options = ParseSheetOptions(args);
+  } catch (const UsageError& e) {
+    err << "skyrond sheet: " << e.what() << "\n" << kUsage;
+    return kUsageExitCode;
+  }
+  if (options.help) {
+    out << kUsage;
+    return 0;
+  }
+  try {
+    return WriteSheet(options, out, err);
+  } catch (const std::exception& e) {
+    err << "skyrond sheet: " << e.what() << "\n";
+    return kDataExitCode;
+  }
+}
+
+}  // namespace skyrond

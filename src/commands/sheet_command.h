@@ -1,0 +1,23 @@
+// skyrond sheet: the observation sheet of one night, written exactly as toolbar icon 12 writes it.
+//
+//   skyrond sheet [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--shower CODE] [--data DIR]
+//                 [--pictures DIR] [--catalogue 2006|2007|2026] [--png]
+//
+// Starts the program without a window on the date (default today) and the catalogue (default the
+// newest), moves it to the site and time (defaults: the current site, 21:00), picks the active
+// shower CODE (default: the first of the list) as listLine and selectedShower, writes the sheet
+// into the picture folder (default "pictures/", created when missing) and prints the file's path;
+// --png also writes the same picture as an 8-bit palette PNG beside it and prints that path.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace skyrond {
+
+// The arguments after "sheet". Exit code 0; 2 for bad arguments or a shower that is not active
+// (the message names the active ones); 1 for a data or file error (the message names the file).
+int RunSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace skyrond

@@ -1,0 +1,125 @@
+#include "sheet/observation_sheet.h"
+
+#include <utility>
+
+#include "core/data_error.h"
+#include "sheet/sheet_charts.h"
+#include "sheet/sheet_drawing.h"
+#include "sheet/sheet_file.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_progress.h"
+#include "sheet/sheet_texts.h"
+
+namespace skyrond {
+namespace {
+
+constexpr const char* kProgramTitle = "Skyrond";
+constexpr const char* kAuthorLine = "meteor observers";
+
+// What the sheet's own computations change and the user's state must get back: the clock, the
+// astronomy results of the last pass (the sheet recomputes Sun and Moon for other hours and
+// dates), the star list of the screen's chart, and on a failure the chart view too.
+struct UserState {
+  SkyClock clock;
+  AstroTime astroTime;
+  SunMoonState sunMoon;
+  RiseSetState riseSet;
+  StarList starList;
+  int chartMode = 1;
+  int zoomStep = 2;
+  ChartView chartView;
+
+  explicit UserState(const ProgramState& s)
+      : clock(s.clock),
+        astroTime(s.astroTime),
+        sunMoon(s.sunMoon),
+        riseSet(s.riseSet),
+        starList(s.starList),
+        chartMode(s.chartMode),
+        zoomStep(s.zoomStep),
+        chartView(s.chartView) {}
+
+  void GiveBack(ProgramState& s, bool keepSheetView) {
+    s.sheetMode = 0;
+    s.clock = clock;
+    s.astroTime = astroTime;
+    s.sunMoon = sunMoon;
+    s.riseSet = riseSet;
+    s.starList = std::move(starList);
+    if (keepSheetView) {
+      s.chartView.target = ChartTarget::kScreen;
+      s.chartView.visible = true;
+    } else {
+      s.chartMode = chartMode;
+      s.zoomStep = zoomStep;
+      s.chartView = chartView;
+    }
+  }
+};
+
+// The whole picture after the header, in its order; returns with the indicator removed.
+void DrawSheet(ProgramState& s, SheetDrawing& d) {
+  const std::string nightLabel = DrawSheetNightGraph(s, d);
+  DrawSheetMoonPicture(s, d);
+  DrawSheetTwilightTable(s, d);
+  DrawSheetWeekTable(s, d);
+  DrawSheetAllSkyCharts(s, d);
+  DrawSheetDetailChart(s, d);
+
+  DrawSheetMoonAge(s, d);
+  const int line = static_cast<int>(s.listLine);
+  const ShowerRecord& picked = s.catalogue.slots[s.activeShowers.entries[line]];
+  SheetWrite(s, d, 60, 1390, kSheetPickedColour,
+             DecodedShowerName(picked.name.substr(0, 20)) + picked.code);
+  DrawSheetShowerTable(s, d);
+
+  SheetWrite(s, d, 60, 1460, kSheetFrameColour, nightLabel, 3, -2);
+  RemoveSheetProgress(s, d.canvas);
+  SheetWrite(s, d, 1900, 1470, kSheetPickedColour, kProgramTitle);
+  SheetWrite(s, d, 1889, 1458, kSheetFrameColour, kAuthorLine, 1, 1);
+}
+
+SheetOutcome Failed(ProgramState& s, const std::string& error) {
+  ShowSheetMessage(s, error, true);
+  return {"", error};
+}
+
+}  // namespace
+
+SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder) {
+  const int line = static_cast<int>(s.listLine);
+  const int listed = ListedShowerCount(s);
+  if (line < 1 || line > listed) {
+    return Failed(s, listed < 1 ? "No sheet: no shower is active on this date."
+                                : "No sheet: pick a shower in the side panel first.");
+  }
+  const int slot = s.activeShowers.entries[line];
+  const std::string fileName = SheetFileName(ShowerFileCode(s, slot), s.clock);
+  std::vector<std::uint8_t> head;
+  try {
+    head = ReadSheetTemplate(s.dataFolder);
+  } catch (const DataError& e) {
+    return Failed(s, e.what());
+  }
+
+  UserState user(s);
+  SheetDrawing d;
+  d.canvas.penColour = kSheetBackground;
+  WriteSheetHeader(d.canvas, head);
+  SheetProgress(s, d.canvas);
+  s.sheetMode = 1;
+  std::string path;
+  try {
+    DrawSheet(s, d);
+    path = WriteSheetFile(d.canvas, pictureFolder, fileName);
+  } catch (const DataError& e) {
+    RemoveSheetProgress(s, d.canvas);
+    user.GiveBack(s, false);
+    return Failed(s, e.what());
+  }
+  user.GiveBack(s, true);
+  ShowSheetMessage(s, "Sheet written: " + path, false);
+  return {path, ""};
+}
+
+}  // namespace skyrond

@@ -1,0 +1,48 @@
+// One observation sheet being drawn: its canvas and the state of its text writer, and the text
+// helpers every region of the sheet uses.
+#pragma once
+
+#include <string_view>
+
+#include "core/program_state.h"
+#include "sheet/sheet_canvas.h"
+#include "sheet/sheet_font.h"
+
+namespace skyrond {
+
+struct SheetDrawing {
+  SheetCanvas canvas;
+  SheetTextState text;
+};
+
+// Colours of the sheet's palette that several regions share (15 is the page).
+constexpr int kSheetPickedColour = 4;       // the picked shower, wherever it appears
+constexpr int kSheetFrameColour = 1;        // chart circles and frames, titles
+constexpr int kSheetAntihelionColour = 40;  // the antihelion source
+constexpr int kSheetMoonDownColour = 8;     // the Moon-down strips, the dark part of the Moon
+constexpr int kSheetMoonUpColour = 14;      // the Moon-up bars, the lit part of the Moon
+
+// The colour of listed shower i (1..10): 160..169.
+inline int ListedShowerColour(int i) {
+  return 159 + i;
+}
+
+// How many listed showers the tables hold (the active ones, at most 10).
+inline int ListedShowerCount(const ProgramState& s) {
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  return count < kMaxActive ? count : kMaxActive;
+}
+
+// The usual text size: 2 pixels per glyph unit, a 2-pixel pen, 12 pixels per character.
+constexpr float kSheetTextScale = 2;
+constexpr int kSheetTextPen = 2;
+constexpr float kSheetCharacterStep = kSheetTextScale * kGlyphAdvance;
+
+// A text from (x, y) in a colour, with the pair rules of the font.
+void SheetWrite(const ProgramState& s, SheetDrawing& d, float x, float y, int colour,
+                std::string_view text, float scale = kSheetTextScale, int pen = kSheetTextPen);
+// The characters of a text one at a time, 12 pixels apart: no character takes a pair rule.
+void SheetWriteEach(const ProgramState& s, SheetDrawing& d, float x, float y, int colour,
+                    std::string_view text);
+
+}  // namespace skyrond

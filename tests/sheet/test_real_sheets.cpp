@@ -1,0 +1,333 @@
+// Whole sheets for real nights, made the way toolbar icon 12 makes them: the committed data
+// folder, a site, a date and hour, a shower picked in the side panel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "astro/astronomy_pass.h"
+#include "data/whole_file.h"
+#include "sheet/observation_sheet.h"
+#include "sheet_picture.h"
+#include "sheet_session.h"
+#include "test_paths.h"
+
+namespace skyrond {
+namespace {
+
+namespace fs = std::filesystem;
+using sheettest::SheetPicture;
+namespace colour = sheettest::colour;
+
+struct SheetCase {
+  std::string name;
+  int year, month, day;
+  float hour;
+  int site;
+  std::optional<float> latitude;  // packed D.MMSS instead of the site's own
+  std::string code;
+  std::string file;
+};
+
+std::ostream& operator<<(std::ostream& out, const SheetCase& k) {
+  return out << k.name;
+}
+
+const std::vector<SheetCase>& Cases() {
+  static const std::vector<SheetCase> kCases = {
+      {"perseids", 2007, 8, 12, 23, 0, {}, "PER", "PER08127.bmp"},
+      {"southern_site", 2007, 8, 12, 23, 2, {}, "SDA", "SDA08127.bmp"},
+      {"moon_up_all_night", 2006, 10, 10, 21, 0, 65.0f, "ORI", "ORI10106.bmp"},
+      {"daytime_stream", 2007, 6, 7, 23, 0, {}, "ARI", "Ari06077.bmp"},
+      {"no_astronomical_night", 2007, 6, 21, 23, 0, 60.0f, "ZPE", "06-06217.bmp"},
+      {"waxing_moon", 2007, 8, 22, 21, 0, {}, "PER", "PER08227.bmp"},
+      {"waning_moon", 2007, 9, 5, 21, 0, {}, "AUR", "AUR09057.bmp"},
+  };
+  return kCases;
+}
+
+// One sheet made and read back, with what the state held before it.
+struct MadeSheet {
+  sheettest::Session run;
+  std::unique_ptr<ProgramState> before;  // the state just before the sheet
+  std::string folder;                    // the picture folder given
+  SheetOutcome outcome;
+  SheetPicture picture;
+
+  ~MadeSheet() {
+    std::error_code ignored;
+    if (!folder.empty()) fs::remove_all(fs::path(folder).parent_path(), ignored);
+  }
+};
+
+// Each case is made once and shared by the tests.
+const MadeSheet& Made(const SheetCase& k) {
+  static std::map<std::string, std::unique_ptr<MadeSheet>> made;
+  std::unique_ptr<MadeSheet>& m = made[k.name];
+  if (m) return *m;
+  m = std::make_unique<MadeSheet>();
+  m->run = sheettest::Start(testing::DataFolder(), k.year, k.month, k.day, k.hour, k.site);
+  ProgramState& s = m->run.s();
+  if (k.latitude) sheettest::MoveToLatitude(s, *k.latitude);
+  sheettest::Pick(s, k.code);
+  m->before = std::make_unique<ProgramState>(s);
+  m->folder = testing::MakeTempFolder() + "pictures";
+  m->outcome = MakeObservationSheet(s, m->folder);
+  if (m->outcome.Written()) m->picture = sheettest::ReadSheetPicture(m->outcome.path);
+  return *m;
+}
+
+class RealSheet : public ::testing::TestWithParam<SheetCase> {
+ protected:
+  const MadeSheet& Sheet() {
+    const MadeSheet& m = Made(GetParam());
+    EXPECT_TRUE(m.outcome.Written()) << m.outcome.error;
+    return m;
+  }
+};
+
+TEST_P(RealSheet, IsWrittenUnderItsNameInThePictureFolder) {
+  const MadeSheet& m = Sheet();
+  EXPECT_EQ(m.outcome.path, m.folder + "/" + GetParam().file);
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(m.folder)) {
+    names.push_back(e.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{GetParam().file}) << "no temporary file is left";
+}
+
+TEST_P(RealSheet, HeaderIsTheTemplateWithWidthAndHeightPatched) {
+  const MadeSheet& m = Sheet();
+  const std::vector<std::uint8_t> head = ReadWholeFile(testing::DataFolder() + "hlavsk.dat");
+  ASSERT_GE(head.size(), 1078u);
+  for (std::size_t i = 0; i < 1078; ++i) {
+    if (i == 18 || i == 19 || i == 22 || i == 23) continue;
+    EXPECT_EQ(m.picture.bytes[i], head[i]) << "byte " << i;
+  }
+  EXPECT_EQ(m.picture.bytes[18] | m.picture.bytes[19] << 8, 2000);
+  EXPECT_EQ(m.picture.bytes[22] | m.picture.bytes[23] << 8, 1500);
+}
+
+TEST_P(RealSheet, ImageMagickReadsA2000x1500PictureOf8Bits) {
+  const MadeSheet& m = Sheet();
+  if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "no identify";
+  const std::string command = "identify -format '%w %h %z %m' '" + m.outcome.path + "' 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char line[256] = {};
+  const std::size_t got = std::fread(line, 1, sizeof line - 1, pipe);
+  pclose(pipe);
+  // ImageMagick calls a BMP with the 40-byte information header "BMP3".
+  EXPECT_EQ(std::string(line, got), "2000 1500 8 BMP3");
+}
+
+// The circles of the three all-sky charts (radius 220) and the detail chart's frame, colour 1.
+TEST_P(RealSheet, ChartCirclesAndDetailFrameAreInPlace) {
+  const MadeSheet& m = Sheet();
+  for (int cx : {840, 1295, 1750}) {
+    for (auto [dx, dy] : {std::pair{220, 0}, {-220, 0}, {0, 220}, {0, -220}}) {
+      EXPECT_EQ(m.picture.At(cx + dx, 1240 + dy), colour::kFrame) << cx << " " << dx << "," << dy;
+    }
+    EXPECT_NE(m.picture.At(cx + 224, 1240), colour::kFrame);
+  }
+  for (auto [x, y] :
+       {std::pair{620, 300}, {1940, 300}, {1000, 50}, {1000, 950}, {620, 50}, {1940, 950}}) {
+    EXPECT_EQ(m.picture.At(x, y), colour::kFrame) << x << "," << y;
+  }
+}
+
+// The Milky Way (colour 60, outlines and fills) lies only inside the all-sky circles and the
+// detail chart's frame.
+TEST_P(RealSheet, NoFillLeavesItsChart) {
+  const MadeSheet& m = Sheet();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 1500; ++y) {
+    for (int x = 0; x < 2000; ++x) {
+      if (m.picture.At(x, y) != colour::kMilkyWay) continue;
+      bool within = x >= 619 && x <= 1941 && y >= 49 && y <= 951;
+      for (int cx : {840, 1295, 1750}) within = within || std::hypot(x - cx, y - 1240) <= 221;
+      (within ? inside : outside) += 1;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 10000) << "the Milky Way is filled";
+}
+
+TEST_P(RealSheet, PickedRowOfTheShowerTableIsRed) {
+  const MadeSheet& m = Sheet();
+  const ProgramState& s = *m.before;
+  const int picked = sheettest::ListedEntry(s, GetParam().code);
+  for (int k = 1; k <= static_cast<int>(s.activeShowers.activeCount); ++k) {
+    const int y = 514 - 24 * (k - 1);
+    const int red = m.picture.CountIn(colour::kPicked, 60, y - 2, 580, y + 18);
+    if (k == picked) {
+      EXPECT_GT(red, 100) << "row " << k;
+      EXPECT_EQ(m.picture.CountIn(159 + k, 60, y - 2, 580, y + 18), 0) << "row " << k;
+    } else {
+      EXPECT_EQ(red, 0) << "row " << k;
+      EXPECT_GT(m.picture.CountIn(159 + k, 60, y - 2, 580, y + 18), 100) << "row " << k;
+    }
+  }
+}
+
+// The most frequent colour of column x over rows y1..y2, leaving out what is drawn over the bands
+// (altitude lines, scales, the radiant dots).
+int BandColour(const SheetPicture& p, int x, int y1, int y2) {
+  std::map<int, int> counts;
+  for (int y = y1; y <= y2; ++y) {
+    const int c = p.At(x, y);
+    if (c == colour::kMoonDown || c == colour::kPicked || c == colour::kAntihelion || c >= 160) {
+      continue;
+    }
+    ++counts[c];
+  }
+  int best = -1, most = 0;
+  for (auto [c, n] : counts) {
+    if (n > most) best = c, most = n;
+  }
+  return best;
+}
+
+// The band edges lie at the x of the twilight times that the recompute pass (the one `skyrond
+// report` prints) gives: 20 pixels per hour from x = 60 at 12:00.
+TEST_P(RealSheet, TwilightBandsStartAndEndAtTheTwilightTimes) {
+  const MadeSheet& m = Sheet();
+  ProgramState pass = *m.before;
+  ComputeAstronomyPass(pass);
+  const std::array<float, 8>& e = pass.riseSet.sunEvents;
+  constexpr int kUpper[5] = {11, 3, 9, 1, 0};
+  constexpr int kLower[5] = {29, 27, 25, 23, 20};
+  // A band is drawn when both its times lie on the panel: the evening time after 12:00, the
+  // morning time before the next 12:00.
+  const auto drawn = [&](int k) {
+    const float a = 10 * (e[k] - 12), b = 10 * (12 + e[k + 4]);
+    return a >= 0 && a <= 240 && b >= 0 && b <= 240;
+  };
+  int checked = 0, outer = 0;  // outer: the index into kUpper and kLower of what lies around
+  for (int k = 0; k < 4; ++k) {
+    if (!drawn(k)) continue;
+    const float evening = 60 + 20 * (e[k] - 12), morning = 60 + 20 * (12 + e[k + 4]);
+    const bool inner = k < 3 && drawn(k + 1);
+    const float nextEvening = inner ? 60 + 20 * (e[k + 1] - 12) : 1e9f;
+    const float nextMorning = inner ? 60 + 20 * (12 + e[k + 5]) : -1e9f;
+    for (auto [x, outerSide] : {std::pair{evening, -1}, {morning, +1}}) {
+      const int out = static_cast<int>(std::nearbyint(x)) + 2 * outerSide;
+      const int in = static_cast<int>(std::nearbyint(x)) - 2 * outerSide;
+      // A band too narrow to show its own colour two pixels in is left out.
+      if (std::fabs(in - (outerSide < 0 ? nextEvening : nextMorning)) < 3) continue;
+      EXPECT_EQ(BandColour(m.picture, out, 640, 820), kUpper[outer]) << "band " << k << " x " << x;
+      EXPECT_EQ(BandColour(m.picture, in, 640, 820), kUpper[k + 1]) << "band " << k << " x " << x;
+      EXPECT_EQ(BandColour(m.picture, out, 70, 260), kLower[outer]) << "band " << k << " x " << x;
+      EXPECT_EQ(BandColour(m.picture, in, 70, 260), kLower[k + 1]) << "band " << k << " x " << x;
+      ++checked;
+    }
+    outer = k + 1;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// After the sheet the clock, the astronomy of the last pass and the screen's star list are the
+// user's; the chart view is the sheet's detail chart for the next redraw.
+TEST_P(RealSheet, LeavesTheUsersStateAndTheDetailView) {
+  const MadeSheet& m = Sheet();
+  const ProgramState& s = m.run.state ? *m.run.state : *m.before;
+  const ProgramState& b = *m.before;
+  EXPECT_EQ(s.sheetMode, 0);
+  EXPECT_EQ(s.clock.day, b.clock.day);
+  EXPECT_EQ(s.clock.month, b.clock.month);
+  EXPECT_EQ(s.clock.year, b.clock.year);
+  EXPECT_EQ(s.clock.hour, b.clock.hour);
+  EXPECT_EQ(s.clock.minute, b.clock.minute);
+  EXPECT_EQ(s.astroTime.jdUT, b.astroTime.jdUT);
+  EXPECT_EQ(s.astroTime.lst, b.astroTime.lst);
+  EXPECT_EQ(s.riseSet.sunEvents, b.riseSet.sunEvents);
+  EXPECT_EQ(s.riseSet.moonRiseShown, b.riseSet.moonRiseShown);
+  EXPECT_EQ(s.riseSet.moonSetTomorrow, b.riseSet.moonSetTomorrow);
+  EXPECT_EQ(s.sunMoon.solarLongitude, b.sunMoon.solarLongitude);
+  EXPECT_EQ(s.sunMoon.moonRA, b.sunMoon.moonRA);
+  EXPECT_EQ(s.starList.entries.size(), b.starList.entries.size());
+  EXPECT_EQ(s.listLine, b.listLine);
+  EXPECT_EQ(s.selectedShower, b.selectedShower);
+  EXPECT_EQ(s.chartView.target, ChartTarget::kScreen);
+  EXPECT_EQ(s.chartMode, -1);
+  EXPECT_EQ(s.zoomStep, 4);
+  const int picked = static_cast<int>(b.selectedShower);
+  EXPECT_EQ(s.chartView.centreRa, b.radiants.ra[picked]);
+  EXPECT_EQ(s.chartView.centreDec, b.radiants.dec[picked]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nights, RealSheet, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+const SheetCase& CaseNamed(const std::string& name) {
+  for (const SheetCase& k : Cases()) {
+    if (k.name == name) return k;
+  }
+  throw std::out_of_range(name);
+}
+
+TEST(RealSheetNight, MoonUpAllNightFillsBothMoonStrips) {
+  const MadeSheet& m = Made(CaseNamed("moon_up_all_night"));
+  ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+  ASSERT_GT(m.before->riseSet.moonRiseShown, 90);
+  ASSERT_GT(m.before->riseSet.moonSetShown, 90);
+  for (int y : {622, 633, 827, 838}) {
+    EXPECT_EQ(m.picture.CountIn(colour::kMoonUp, 61, y, 539, y), 479) << "row " << y;
+  }
+  const MadeSheet& n = Made(CaseNamed("perseids"));  // a Moon that sets and rises
+  EXPECT_GT(n.picture.CountIn(colour::kMoonDown, 61, 627, 539, 627), 100);
+}
+
+TEST(RealSheetNight, MoonIsLitOnTheSideOfTheSun) {
+  struct Case {
+    std::string name;
+    int litX, darkX;
+  };
+  for (const Case& k : std::vector<Case>{{"waxing_moon", 480, 400}, {"waning_moon", 400, 480}}) {
+    const MadeSheet& m = Made(CaseNamed(k.name));
+    ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+    EXPECT_EQ(m.picture.At(k.litX, 1430), colour::kMoonUp) << k.name;
+    EXPECT_EQ(m.picture.At(k.darkX, 1430), colour::kMoonDown) << k.name;
+    EXPECT_EQ(m.picture.At(440, 1480), colour::kBlack) << k.name << ": the limb";
+  }
+}
+
+TEST(RealSheetNight, DaytimeStreamIsNamedInGreen) {
+  const MadeSheet& m = Made(CaseNamed("daytime_stream"));
+  ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+  EXPECT_GT(m.picture.CountIn(colour::kDaytime, 228, 846, 470, 870), 100);
+  EXPECT_EQ(m.picture.CountIn(colour::kPicked, 228, 846, 470, 870), 0);
+}
+
+// At latitude 60 in June the Sun stays above -12 degrees: the nautical and astronomical rows of
+// the twilight table show minus signs and neither panel has their bands.
+TEST(RealSheetNight, TwilightThatDoesNotOccurShowsMinusSignsAndNoBand) {
+  const MadeSheet& m = Made(CaseNamed("no_astronomical_night"));
+  ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+  const std::array<float, 8>& e = m.before->riseSet.sunEvents;
+  ASSERT_GT(e[2], 99);
+  ASSERT_GT(e[3], 99);
+  ASSERT_LT(e[1], 99);
+  // Rows 976 (nautical) and 952 (astronomical) from x = 360, 12 pixels per character: "  -",
+  // three blanks, "    -": minus signs (2-pixel pen) at characters 2 and 10 only.
+  const auto inked = [&](int first, int last, int y) {
+    return m.picture.CountIn(colour::kBlack, first, y, last, y + 16);
+  };
+  for (int y : {976, 952}) {
+    EXPECT_EQ(inked(360, 381, y), 0) << y;
+    EXPECT_GT(inked(382, 394, y), 0) << y;
+    EXPECT_EQ(inked(395, 477, y), 0) << y;
+    EXPECT_GT(inked(478, 491, y), 0) << y;
+    EXPECT_EQ(inked(492, 600, y), 0) << y;
+  }
+  EXPECT_GT(inked(360, 420, 1000), 20) << "the civil twilight's times are shown";
+  for (int y : {700, 760}) EXPECT_EQ(m.picture.CountIn(1, 61, y + 5, 539, y + 5), 0);
+  for (int lower : {23, 20}) EXPECT_EQ(m.picture.CountIn(lower, 61, 60, 539, 260), 0);
+}
+
+}  // namespace
+}  // namespace skyrond

@@ -1,0 +1,151 @@
+// A sheet that cannot be made or written: the reason is reported and shown, no file (not even a
+// partial one) is left, and the program goes on with the user's state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "sheet/observation_sheet.h"
+#include "sheet_session.h"
+#include "test_paths.h"
+
+namespace skyrond {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
+    names.push_back(fs::relative(e.path(), folder).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class FailedSheet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run_ = sheettest::Start(testing::DataFolder(), 2007, 8, 12, 23, 0);
+    sheettest::Pick(s(), "PER");
+    before_ = std::make_unique<ProgramState>(s());
+    work_ = testing::MakeTempFolder();
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(work_, ignored);
+  }
+  ProgramState& s() { return run_.s(); }
+
+  // Nothing of the user's state has changed, and the page differs only in the message rows
+  // (text rows 9 onwards, physical rows 128 and below them).
+  void ExpectUntouched() {
+    const ProgramState& b = *before_;
+    EXPECT_EQ(s().sheetMode, 0);
+    EXPECT_EQ(s().clock.day, b.clock.day);
+    EXPECT_EQ(s().clock.hour, b.clock.hour);
+    EXPECT_EQ(s().clock.minute, b.clock.minute);
+    EXPECT_EQ(s().astroTime.jdUT, b.astroTime.jdUT);
+    EXPECT_EQ(s().riseSet.sunEvents, b.riseSet.sunEvents);
+    EXPECT_EQ(s().chartMode, b.chartMode);
+    EXPECT_EQ(s().zoomStep, b.zoomStep);
+    EXPECT_EQ(s().chartView.target, ChartTarget::kScreen);
+    EXPECT_EQ(s().chartView.centreRa, b.chartView.centreRa);
+    EXPECT_EQ(s().chartView.scale, b.chartView.scale);
+    EXPECT_EQ(s().starList.entries.size(), b.starList.entries.size());
+    EXPECT_EQ(s().listLine, b.listLine);
+    const auto& now = s().screen.Page();
+    const auto& then = b.screen.Page();
+    int changedAbove = 0, changedMessage = 0;
+    for (int py = 0; py < Screen::kHeight; ++py) {
+      for (int px = 0; px < Screen::kWidth; ++px) {
+        const bool changed = now[py * Screen::kWidth + px] != then[py * Screen::kWidth + px];
+        (py < 128 ? changedAbove : changedMessage) += changed ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(changedAbove, 0);
+    EXPECT_GT(changedMessage, 0) << "the reason is shown";
+  }
+
+  // The program goes on: the next sheet, into a usable folder, is written.
+  void ExpectNextSheetWritten() {
+    s().dataFolder = testing::DataFolder();
+    const SheetOutcome next = MakeObservationSheet(s(), work_ + "good");
+    EXPECT_TRUE(next.Written()) << next.error;
+    EXPECT_TRUE(fs::is_regular_file(work_ + "good/PER08127.bmp"));
+  }
+
+  sheettest::Session run_;
+  std::unique_ptr<ProgramState> before_;
+  std::string work_;
+};
+
+TEST_F(FailedSheet, MissingTemplateStopsBeforeAnythingIsWritten) {
+  s().dataFolder = work_ + "empty/";
+  fs::create_directories(s().dataFolder);
+  const SheetOutcome out = MakeObservationSheet(s(), work_ + "pictures");
+  EXPECT_FALSE(out.Written());
+  EXPECT_NE(out.error.find("hlavsk.dat"), std::string::npos) << out.error;
+  EXPECT_NE(out.error.find("missing"), std::string::npos) << out.error;
+  EXPECT_FALSE(fs::exists(work_ + "pictures")) << "not even the folder is made";
+  ExpectUntouched();
+  ExpectNextSheetWritten();
+}
+
+TEST_F(FailedSheet, MissingDataFileWhileDrawingWritesNothing) {
+  s().dataFolder = work_ + "head-only/";
+  fs::create_directories(s().dataFolder);
+  fs::copy_file(testing::DataFolder() + "hlavsk.dat", s().dataFolder + "hlavsk.dat");
+  const SheetOutcome out = MakeObservationSheet(s(), work_ + "pictures");
+  EXPECT_FALSE(out.Written());
+  EXPECT_NE(out.error.find("mw1.dat"), std::string::npos) << out.error;
+  EXPECT_FALSE(fs::exists(work_ + "pictures"));
+  ExpectUntouched();
+  ExpectNextSheetWritten();
+}
+
+TEST_F(FailedSheet, FolderThatCannotBeCreated) {
+  std::ofstream(work_ + "plain-file") << "not a folder";
+  const SheetOutcome out = MakeObservationSheet(s(), work_ + "plain-file/pictures");
+  EXPECT_FALSE(out.Written());
+  EXPECT_NE(out.error.find("plain-file/pictures"), std::string::npos) << out.error;
+  EXPECT_EQ(FilesIn(work_), std::vector<std::string>{"plain-file"});
+  ExpectUntouched();
+  ExpectNextSheetWritten();
+}
+
+// The finished file cannot take its name (a folder has it): the temporary file goes again.
+TEST_F(FailedSheet, FileThatCannotBeWrittenLeavesNoTemporaryFile) {
+  fs::create_directories(work_ + "pictures/PER08127.bmp/inside");
+  const SheetOutcome out = MakeObservationSheet(s(), work_ + "pictures");
+  EXPECT_FALSE(out.Written());
+  EXPECT_NE(out.error.find("pictures/PER08127.bmp: the file cannot be written"), std::string::npos)
+      << out.error;
+  EXPECT_EQ(FilesIn(work_ + "pictures"),
+            (std::vector<std::string>{"PER08127.bmp", "PER08127.bmp/inside"}));
+  ExpectUntouched();
+  ExpectNextSheetWritten();
+}
+
+TEST_F(FailedSheet, NoShowerPicked) {
+  s().listLine = 0;
+  before_->listLine = 0;
+  const SheetOutcome out = MakeObservationSheet(s(), work_ + "pictures");
+  EXPECT_FALSE(out.Written());
+  EXPECT_NE(out.error.find("pick a shower"), std::string::npos) << out.error;
+  EXPECT_FALSE(fs::exists(work_ + "pictures"));
+  ExpectUntouched();
+}
+
+// An old sheet of the same name is replaced whole.
+TEST_F(FailedSheet, AnOldSheetIsReplaced) {
+  fs::create_directories(work_ + "pictures");
+  std::ofstream(work_ + "pictures/PER08127.bmp") << std::string(5000000, 'x');
+  const SheetOutcome out = MakeObservationSheet(s(), work_ + "pictures");
+  ASSERT_TRUE(out.Written()) << out.error;
+  EXPECT_EQ(fs::file_size(out.path), 1078u + 2000u * 1500u);
+  EXPECT_EQ(FilesIn(work_ + "pictures"), std::vector<std::string>{"PER08127.bmp"});
+}
+
+}  // namespace
+}  // namespace skyrond
