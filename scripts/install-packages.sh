@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev nlohmann-json3-dev
   python3 python3-numpy python3-scipy python3-skyfield
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,8 +14,9 @@
 namespace skyrond {
 namespace {
 
-constexpr float kX0 = -50;  // panel origin; 10 pixels per hour, hour 0 of the strip is 12:00
-constexpr float kY0 = 0;    // altitude h degrees at kY0 + 10 + h
+constexpr float kX0 = -50;        // panel origin; 10 pixels per hour, hour 0 of the strip is 12:00
+constexpr float kY0 = 0;          // altitude h degrees at kY0 + 10 + h
+constexpr int kPanelColour = 15;  // the panel, the band of its labels and their start points
 
 void DarkBand(Screen& scr, float evening, float morning, int colour) {
   float a = (evening - 12) * 10, b = (12 + morning) * 10;
@@ -63,7 +64,7 @@ void DrawMoonBars(ProgramState& s) {
 
 void DrawLabel(ProgramState& s, float x, float y, const std::string& text) {
   for (char ch : text) {
-    DrawGlyphAt(s, x, y, 15, static_cast<unsigned char>(ch));
+    DrawGlyphAt(s, x, y, kPanelColour, static_cast<unsigned char>(ch));
     x += 6;
   }
 }
@@ -73,7 +74,7 @@ std::string DateLabel(const ProgramState& s) {
 }
 
 void DrawDates(ProgramState& s) {
-  s.screen.DrawLine(kX0, kY0 + 111, kX0 + 240, kY0 + 122, 15, LineShape::kFilledBox);
+  s.screen.DrawLine(kX0, kY0 + 111, kX0 + 240, kY0 + 122, kPanelColour, LineShape::kFilledBox);
   s.screen.DrawTurtle("c7");
   DrawLabel(s, kX0 + 6, kY0 + 114, DateLabel(s));
   SaveClock(s);
@@ -94,19 +95,19 @@ void DrawScales(ProgramState& s) {
     if (h % 2 != 0) continue;
     int hour = 12 + h >= 24 ? 12 + h - 24 : 12 + h;
     std::string digits = TwoDigit(hour);
-    DrawGlyphAt(s, x - 4, kY0 - 14, 15, static_cast<unsigned char>(digits[0]));
-    DrawGlyphAt(s, x + 1, kY0 - 14, 15, static_cast<unsigned char>(digits[1]));
+    DrawGlyphAt(s, x - 4, kY0 - 14, kPanelColour, static_cast<unsigned char>(digits[0]));
+    DrawGlyphAt(s, x + 1, kY0 - 14, kPanelColour, static_cast<unsigned char>(digits[1]));
   }
   DrawLabel(s, kX0 + 249, kY0 - 14, s.site.zoneAbbreviation);
   for (int h = 0; h <= 90; h += 30) {
     scr.DrawLine(kX0, kY0 + 10 + h, kX0 + 240, kY0 + 10 + h, 8);
     if (h == 0) continue;
     std::string digits = TwoDigit(h);
-    DrawGlyphAt(s, kX0 + 246, kY0 + 8 + h, 15, static_cast<unsigned char>(digits[0]));
-    DrawGlyphAt(s, kX0 + 252, kY0 + 8 + h, 15, static_cast<unsigned char>(digits[1]));
+    DrawGlyphAt(s, kX0 + 246, kY0 + 8 + h, kPanelColour, static_cast<unsigned char>(digits[0]));
+    DrawGlyphAt(s, kX0 + 252, kY0 + 8 + h, kPanelColour, static_cast<unsigned char>(digits[1]));
     scr.DrawCircle(kX0 + 257, kY0 + 15 + h, 1, 7);
   }
-  DrawGlyphAt(s, kX0 + 252, kY0 + 110, 15, 'h');
+  DrawGlyphAt(s, kX0 + 252, kY0 + 110, kPanelColour, 'h');
 }
 
 // One dot every 20 minutes while the radiant (its first tabulated position) is above the horizon.
@@ -135,21 +136,21 @@ bool IsDigit(char c) {
 }
 
 // The shower name, a two-digit symbol code nn ("01" alpha .. "24" omega) drawn as the one glyph
-// of character code 20 + nn. A lone "0", "1" or "2" counts as its own value.
+// of character code 20 + nn. A lone "0", "1" or "2" counts as its own value. Each start point is
+// set in the panel's colour, so that only the letters show; a blank draws nothing.
 void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
   s.screen.DrawTurtle(slot > kMainShowerSlots ? "c2" : "c4");
   const std::string name = shower.name.substr(0, 20);
   float x = kX0 + 84;
-  const int current = s.screen.TextColour();
-  for (std::size_t k = 0; k < name.size(); ++k) {
+  for (std::size_t k = 0; k < name.size(); ++k, x += 6) {
     unsigned char ch = static_cast<unsigned char>(name[k]);
+    if (ch == ' ') continue;
     if (ch == '0' || ch == '1' || ch == '2') {
       int code = ch - '0';
       if (k + 1 < name.size() && IsDigit(name[k + 1])) code = 10 * code + (name[++k] - '0');
       ch = static_cast<unsigned char>(20 + code);
     }
-    DrawGlyphAt(s, x, kY0 + 114, current, ch);
-    x += 6;
+    DrawGlyphAt(s, x, kY0 + 114, kPanelColour, ch);
   }
 }
 
@@ -164,7 +165,7 @@ void DrawNightGraph(ProgramState& s) {
 void DrawNightGraphPanel(ProgramState& s) {
   Screen& scr = s.screen;
   const RiseSetState& rs = s.riseSet;
-  scr.DrawLine(kX0 - 20, kY0 - 20, kX0 + 275, kY0 + 140, 15, LineShape::kFilledBox);
+  scr.DrawLine(kX0 - 20, kY0 - 20, kX0 + 275, kY0 + 140, kPanelColour, LineShape::kFilledBox);
   scr.DrawLine(kX0 - 20, kY0 - 20, kX0 + 275, kY0 + 140, 8, LineShape::kBox);
   scr.DrawLine(213, 138, 223, 128, 1, LineShape::kBox);
   scr.DrawLine(215, 136, 221, 130, 4);

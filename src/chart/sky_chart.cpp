@@ -61,9 +61,7 @@ void SetUpDetail(ProgramState& s) {
   v.fieldCos = std::cos(DegToRad(v.fieldRadiusDeg));
   SetCentre(v, v.centreRa, v.centreDec);
   scr.SetTextColour(4);
-  float top = -32 - 16 * s.selectedShower;
-  ImageBlock row = scr.SaveBlock(-312, top, -137, top + 16);
-  scr.PutBlock(5, 208, row, PutMode::kPset);
+  DrawSelectedShowerStrip(s);
   scr.DrawLine(93, -231, 103, -238, 0, LineShape::kFilledBox);
 }
 
@@ -157,6 +155,12 @@ void DrawLayers(ProgramState& s) {
 }
 
 }  // namespace
+
+void DrawSelectedShowerStrip(ProgramState& s) {
+  const float top = -32 - 16 * s.selectedShower;
+  const ImageBlock row = s.screen.SaveBlock(-312, top, -137, top + 16);
+  s.screen.PutBlock(5, 208, row, PutMode::kPset);
+}
 
 void DrawSkyChart(ProgramState& s) {
   Screen& scr = s.screen;

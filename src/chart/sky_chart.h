@@ -7,4 +7,9 @@ namespace skyrond {
 
 void DrawSkyChart(ProgramState& s);
 
+// The side-panel row of the selected shower (x -312..-137, 16 pixels from y -32 - 16
+// selectedShower) copied above the detail chart, top-left corner (5, 208). The caller hides the
+// pointer.
+void DrawSelectedShowerStrip(ProgramState& s);
+
 }  // namespace skyrond

@@ -1,18 +1,20 @@
 #include "commands/program_command.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "commands/command_arguments.h"
 #include "commands/usage_error.h"
+#include "core/data_folder.h"
 
 namespace skyrond {
 
 namespace {
 
 const std::vector<OptionSpec> kProgramOptions = {
-    {"--help", false},  {"-h", false},          {"--headless", false},
-    {"--script", true}, {"--screenshot", true}, {"--data", true},
-    {"--date", true},   {"--catalogue", true},  {"--pictures", true},
+    {"--help", false},     {"-h", false},          {"--version", false}, {"--headless", false},
+    {"--script", true},    {"--screenshot", true}, {"--data", true},     {"--date", true},
+    {"--catalogue", true}, {"--pictures", true},
 };
 
 void CheckCombination(const RunOptions& options) {
@@ -26,10 +28,11 @@ void CheckCombination(const RunOptions& options) {
 
 }  // namespace
 
-RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help) {
+RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help, bool& version) {
   const std::map<std::string, std::string> found = ReadArguments(args, kProgramOptions);
   RunOptions options;
   help = found.count("--help") + found.count("-h") > 0;
+  version = found.count("--version") > 0;
   options.headless = found.count("--headless") > 0;
   if (found.count("--script")) options.scriptFile = found.at("--script");
   if (found.count("--screenshot")) options.screenshotFile = found.at("--screenshot");
@@ -41,13 +44,14 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help)
   if (found.count("--catalogue")) {
     options.start.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
   }
-  if (!help) CheckCombination(options);
+  if (!help && !version) CheckCombination(options);
   return options;
 }
 
 std::string UsageText() {
   return "Usage:\n"
          "  skyrond [--data DIR] [--date YYYY-MM-DD] [--catalogue YEAR] [--pictures DIR]\n"
+         "  skyrond --version [--data DIR]\n"
          "  skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR]\n"
          "          [--date YYYY-MM-DD] [--catalogue YEAR]\n"
          "  skyrond report ...\n"
@@ -63,22 +67,38 @@ std::string UsageText() {
          "  --script FILE       keys, moves, clicks and waits, one per line; the program\n"
          "                      exits when the script ends\n"
          "  --screenshot FILE   write the final page as a PNG picture\n"
+         "  --version           the program's name and version and the data folder in use\n"
          "  --help              this text\n"
          "  report ...          the night report (skyrond report --help)\n"
          "  sheet ...           the observation sheet (skyrond sheet --help)\n";
 }
 
+std::string VersionText(const std::string& dataFolder) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(dataFolder, error);
+  const bool found = std::filesystem::exists(folder / "miesta.dat", error);
+  return std::string("skyrond ") + SKYROND_VERSION + "\n" +
+         "data folder: " + (error ? dataFolder : folder.string()) + (found ? "" : " (not found)") +
+         "\n";
+}
+
 int RunProgramCommand(const std::vector<std::string>& args, const char* argv0) {
   RunOptions options;
   bool help = false;
+  bool version = false;
   try {
-    options = ParseProgramOptions(args, help);
+    options = ParseProgramOptions(args, help, version);
   } catch (const UsageError& error) {
     std::cerr << "skyrond: " << error.what() << "\nTry 'skyrond --help'.\n";
     return kUsageExitCode;
   }
   if (help) {
     std::cout << UsageText();
+    return 0;
+  }
+  if (version) {
+    const std::string& given = options.start.dataFolder;
+    std::cout << VersionText(given.empty() ? FindDataFolder(argv0) : given);
     return 0;
   }
   return RunProgram(options, argv0);

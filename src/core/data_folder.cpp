@@ -11,16 +11,33 @@ std::string WithTrailingSlash(std::string folder) {
   return folder;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The running program's own file: the system's record of it, or else argv[0] (which names the
+// program relative to the current folder only when it holds a slash).
+fs::path ExecutablePath(const char* argv0) {
+  std::error_code error;
+  fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (!error) return exe;
+  if (argv0 == nullptr || *argv0 == '\0') return {};
+  exe = fs::weakly_canonical(fs::path(argv0), error);
+  return error ? fs::path() : exe;
+}
+
+}  // namespace
+
 std::string FindDataFolder(const char* argv0) {
-  namespace fs = std::filesystem;
   std::vector<fs::path> candidates{"skd"};
   std::error_code error;
-  if (argv0 != nullptr && *argv0 != '\0') {
-    fs::path exe = fs::weakly_canonical(fs::path(argv0), error);
-    if (!error) {
-      candidates.push_back(exe.parent_path() / "skd");
-      candidates.push_back(exe.parent_path().parent_path() / "skd");
-    }
+  const fs::path exe = ExecutablePath(argv0);
+  if (!exe.empty()) {
+    const fs::path bin = exe.parent_path();
+    candidates.push_back(bin / "skd");
+    candidates.push_back(bin.parent_path() / "skd");
+    // An installed program (PREFIX/bin/skyrond) moved with its prefix.
+    candidates.push_back(bin.parent_path() / "share" / "skyrond" / "skd");
   }
   candidates.push_back(SKYROND_DATA_INSTALL_DIR);
   for (const fs::path& folder : candidates) {

@@ -1,5 +1,7 @@
-// Where the data folder is: skd/ in the current directory, next to the executable, or in the
-// installed data directory, in that order.
+// Where the data folder is: skd/ in the current directory, next to the executable (or one folder
+// up, as in a build tree), in the installed data folder beside the executable's folder
+// (PREFIX/share/skyrond/skd for PREFIX/bin/skyrond, wherever the prefix was moved), or in the
+// installed data folder of the configured prefix, in that order.
 #pragma once
 
 #include <string>

@@ -13,9 +13,9 @@ namespace skyrond {
 // a line end as a blank, and a text is cut to 255 characters, so that the file always reads back.
 std::string SiteListText(const SiteList& list);
 
-// Replaces the file atomically: the text goes to a temporary file in the same folder, is flushed
-// to disk and renamed over the old file. On any failure the old file is untouched, the temporary
-// file is removed and DataError names the file.
+// Replaces the file atomically through ReplaceFile (core/replace_file.h): a link's target is
+// replaced, the permission bits are kept, and no temporary file is left. On any failure the old
+// file is untouched and FileWriteError names the file.
 void WriteSiteList(const std::string& path, const SiteList& list);
 
 }  // namespace skyrond

@@ -176,6 +176,7 @@ std::string ScriptInput::PollKey() {
         return "";
     }
   }
+  if (!closed_ && onEnd_) onEnd_();
   closed_ = true;
   return keys::kAltX;
 }

@@ -10,10 +10,13 @@
 // Outside text lines "#" starts a comment; blank lines are ignored.
 //
 // Every PollKey call is one turn of the program's loops: it applies the next event and returns its
-// key ("" for moves, clicks and waits). When the script is used up, PollKey returns Alt-X and the
-// source is closed. Pausing takes no time and nothing is shown.
+// key ("" for moves, clicks and waits). When the script is used up, PollKey first runs the action
+// given to OnScriptEnd (the picture of the page as the script left it, before any loop or panel
+// reacts to the end), then returns Alt-X and the source is closed. Pausing takes no time and
+// nothing is shown.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,9 @@ class ScriptInput : public Input {
   void WaitIdle() override {}
   bool Closed() const override { return closed_; }
 
+  // Runs once, when PollKey finds the script used up.
+  void OnScriptEnd(std::function<void()> action) { onEnd_ = std::move(action); }
+
   struct Event {
     enum class Kind { kKey, kMove, kClick, kWait } kind = Kind::kKey;
     std::string key;  // kKey
@@ -52,6 +58,7 @@ class ScriptInput : public Input {
   long waitTurnsLeft_ = 0;
   MouseInfo mouse_;
   bool closed_ = false;
+  std::function<void()> onEnd_;
 };
 
 }  // namespace skyrond

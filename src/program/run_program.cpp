@@ -39,13 +39,25 @@ int RunInWindow(ProgramState& s, const StartOptions& start) {
   return code;
 }
 
+// The picture is taken when the script runs out, so that it shows a panel that waits for input
+// (the site editor, a half-typed field) as the script left it; what the program then does at the
+// end of input, which saves nothing, is not in it. A run that ends before its script (Alt-X, the
+// exit button, an error) is pictured as it ends.
 int RunHeadless(ProgramState& s, const RunOptions& options) {
   ScriptInput input =
       options.scriptFile.empty() ? ScriptInput("") : ScriptInput::FromFile(options.scriptFile);
+  bool pictured = options.screenshotFile.empty();
+  const auto picture = [&] {
+    pictured = true;
+    WritePagePng(s.screen, options.screenshotFile);
+  };
+  input.OnScriptEnd([&] {
+    if (!pictured) picture();
+  });
   s.input = &input;
   int code = RunSession(s, options.start, nullptr);
   s.input = nullptr;
-  if (!options.screenshotFile.empty()) WritePagePng(s.screen, options.screenshotFile);
+  if (!pictured) picture();
   return code;
 }
 

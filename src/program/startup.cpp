@@ -4,6 +4,7 @@
 #include "astro/planet_file.h"
 #include "core/input.h"
 #include "core/pointer.h"
+#include "core/replace_file.h"
 #include "data/reference_files.h"
 #include "showers/catalogue.h"
 #include "showers/catalogue_choice.h"
@@ -54,6 +55,8 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   OverwriteBoundaryEntry760(s);
   s.figureSegments = ReadFigureSegments(folder + "suhv.dat");
   s.siteList = ReadSiteList(folder + "miesta.dat");
+  // A save killed just before its rename leaves its named temporary file; nothing else removes it.
+  RemoveStaleTempFiles(folder + "miesta.dat");
   UseCurrentSite(s);
   StartClock(s, options);
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");

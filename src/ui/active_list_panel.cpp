@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/sky_chart.h"
 #include "core/pointer.h"
 #include "data/leading_number.h"
 #include "showers/activity.h"
@@ -40,6 +41,22 @@ void DrawRow(ProgramState& s, int entry) {
   scr.TextAt(row, 21, shower.code);
 }
 
+// The catalogue slot at a list position, 0 when the position holds no shown row.
+int SlotAt(const ProgramState& s, float position) {
+  const int entry = static_cast<int>(position);
+  if (entry < 1 || entry > ShownShowerRows(s) || static_cast<float>(entry) != position) return 0;
+  return s.activeShowers.entries[entry];
+}
+
+// The shown row that lists the slot; row 1 when none does.
+float PositionOf(const ProgramState& s, int slot) {
+  const int rows = ShownShowerRows(s);
+  for (int entry = 1; entry <= rows && slot != 0; ++entry) {
+    if (s.activeShowers.entries[entry] == slot) return static_cast<float>(entry);
+  }
+  return 1;
+}
+
 }  // namespace
 
 ShownName ShowSymbolCodes(const std::string& name) {
@@ -63,10 +80,33 @@ int ShownShowerRows(const ProgramState& s) {
 
 void DrawActiveShowerList(ProgramState& s) {
   TogglePointer(s);
+  const int selectedSlot = SlotAt(s, s.selectedShower);
+  const int listSlot = SlotAt(s, s.listLine);
   BuildActiveShowerList(s);
+  s.selectedShower = PositionOf(s, selectedSlot);
+  s.listLine = PositionOf(s, listSlot);
   const int rows = ShownShowerRows(s);
   for (int entry = 1; entry <= rows; ++entry) DrawRow(s, entry);
+  if (s.chartMode == kDetailView) DrawSelectedShowerStrip(s);
   TogglePointer(s);
+}
+
+std::vector<std::string> ListedCodes(const ProgramState& s) {
+  std::vector<std::string> codes;
+  for (int entry = 1; entry <= static_cast<int>(s.activeShowers.activeCount); ++entry) {
+    codes.push_back(s.catalogue.slots[s.activeShowers.entries[entry]].code);
+  }
+  return codes;
+}
+
+void FindListedShowersAgain(ProgramState& s, const std::vector<std::string>& codes) {
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    std::int16_t found = 0;
+    for (int slot = 1; slot <= kLastDaytimeSlot && found == 0; ++slot) {
+      if (s.catalogue.slots[slot].code == codes[i]) found = static_cast<std::int16_t>(slot);
+    }
+    s.activeShowers.entries[i + 1] = found;
+  }
 }
 
 }  // namespace skyrond

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
 
@@ -25,8 +26,18 @@ struct ShownName {
 ShownName ShowSymbolCodes(const std::string& name);
 
 // Builds the ActiveShowerList for the clock's instant and writes its rows into the cleared row
-// area, with the pointer hidden while drawing.
+// area, with the pointer hidden while drawing. The selection follows the shower, not the row:
+// selectedShower and listLine stay on the catalogue slot they named while it still has a row,
+// else they go to row 1; on the detail chart the strip above the chart is drawn again from the
+// selection.
 void DrawActiveShowerList(ProgramState& s);
+
+// The codes of the listed showers, entry 1 first.
+std::vector<std::string> ListedCodes(const ProgramState& s);
+// After a change of catalogue: points the list's entries at the slots that hold the same codes
+// in the catalogue now loaded (0 where a code is gone), so that the rebuild that follows keeps
+// the selection on the same shower rather than on a slot that now holds another.
+void FindListedShowersAgain(ProgramState& s, const std::vector<std::string>& codes);
 
 // The number of entries that have a row on the panel.
 int ShownShowerRows(const ProgramState& s);

@@ -88,10 +88,13 @@ void RunToolbarIcon(ProgramState& s, int icon) {
       o.graphicInfoOpen = -o.graphicInfoOpen;
       RedrawChartWithoutList(s);
       break;
-    case 6:
+    case 6: {
+      const std::vector<std::string> listed = ListedCodes(s);
       SwitchCatalogueYear(s);
+      FindListedShowersAgain(s, listed);
       RecomputeAndRedraw(s);
       break;
+    }
     case 11:
       ToggleNightVision(s);
       break;

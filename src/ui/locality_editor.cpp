@@ -1,26 +1,39 @@
 #include "ui/locality_editor.h"
 
-#include <exception>
+#include <iostream>
+#include <optional>
 #include <string>
 
 #include "astro/clock.h"
 #include "core/input.h"
 #include "core/number_text.h"
 #include "core/pointer.h"
-#include "data/leading_number.h"
+#include "core/replace_file.h"
+#include "data/site_limits.h"
 #include "data/site_list_writer.h"
 #include "ui/mouse_input.h"
+#include "ui/site_entry.h"
 #include "ui/text_field.h"
 
 namespace skyrond {
 namespace {
 
-constexpr int kLocalityLine = 8;
-constexpr int kSaveLine = 14;
 constexpr int kLabelColumn = 35;
 constexpr int kFieldColumn = 47;
+// The note of a refused value stands after the longest number a line shows ("####.####").
+constexpr int kNoteColumn = 58;
+constexpr int kNoteWidth = 10;
+// The result of a save stands after "Save", up to the panel's last text column (67).
+constexpr int kStatusColumn = 40;
+constexpr int kStatusWidth = 28;
 
 enum class EditorStep { kStay, kRestart, kLeave };
+
+// What the Save line says after a save: "saved" (green) or the reason it failed (red).
+struct SaveStatus {
+  std::string text;
+  int colour = 2;
+};
 
 int SiteIndex(const ProgramState& s) {
   const int index = static_cast<int>(s.siteList.currentSite);
@@ -44,17 +57,17 @@ void DrawEditorPanel(ProgramState& s) {
 
 std::string LineText(const ObserverSite& site, int row) {
   switch (row) {
-    case 8:
+    case kNameLine:
       return "Locality:   " + site.name;
-    case 9:
+    case kLongitudeLine:
       return "Longitude:  " + FormatUsing("####.####", site.longitude);
-    case 10:
+    case kLatitudeLine:
       return "Latitude:   " + FormatUsing("####.####", site.latitude);
-    case 11:
+    case kElevationLine:
       return "Elevation:  " + PrintNumber(site.elevation);
-    case 12:
+    case kTimeZoneLine:
       return "Time zone:    " + PrintNumber(site.timeZone);
-    case 13:
+    case kZoneLine:
       return "Abbr. zone:  " + site.zoneAbbreviation;
     default:
       return "Save";
@@ -63,77 +76,98 @@ std::string LineText(const ObserverSite& site, int row) {
 
 void DrawEditorLines(ProgramState& s) {
   TogglePointer(s);
-  for (int row = kLocalityLine; row <= kSaveLine; ++row) {
+  for (int row = kNameLine; row <= kSaveLine; ++row) {
     s.screen.SetTextColour(row == s.editorLine ? 4 : 1);
     s.screen.TextAt(row, kLabelColumn, LineText(EditedSite(s), row));
   }
   TogglePointer(s);
 }
 
-void StoreTypedValue(ObserverSite& site, int row, const std::string& text) {
-  switch (row) {
-    case 8:
-      site.name = text;
-      break;
-    case 9:
-      site.longitude = LeadingNumber(text);
-      break;
-    case 10:
-      site.latitude = LeadingNumber(text);
-      break;
-    case 11:
-      site.elevation = LeadingNumber(text);
-      break;
-    case 12:
-      site.timeZone = LeadingNumber(text);
-      break;
-    case 13:
-      site.zoneAbbreviation = (text + std::string(5, ' ')).substr(0, 5);
-      break;
-    default:
-      break;
-  }
+void DrawSaveStatus(ProgramState& s, const SaveStatus& status) {
+  s.screen.SetTextColour(status.colour);
+  s.screen.TextAt(kSaveLine, kStatusColumn,
+                  (status.text + std::string(kStatusWidth, ' ')).substr(0, kStatusWidth));
 }
 
-// Enter on a line: a field for the new value (on "Save" the Enter that ends it writes the file).
-EditorStep EditLine(ProgramState& s) {
-  Screen& scr = s.screen;
-  TogglePointer(s);
-  scr.SetTextColour(7);
-  const std::string text = ReadTextField(s, s.editorLine, kFieldColumn);
-  EditorStep step = EditorStep::kStay;
-  std::string failure;
-  if (s.editorLine == kSaveLine) {
-    failure = SaveSiteList(s);
-    if (failure.empty()) step = EditorStep::kRestart;
-  } else {
-    StoreTypedValue(EditedSite(s), s.editorLine, text);
+// A name may take the whole width the side panel shows; the other values a plain field.
+std::size_t FieldWidth(const ProgramState& s, int line) {
+  return line == kNameLine ? static_cast<std::size_t>(kSiteNameWidth) : TextFieldWidth(s);
+}
+
+// Stores an accepted entry of a value line; returns the note of a refused one ("" when taken).
+// An empty entry keeps the old value.
+std::string StoreEntry(ObserverSite& site, int line, const std::string& text) {
+  if (TrimBlanks(text).empty()) return "";
+  if (line == kZoneLine) {
+    site.zoneAbbreviation = (text + std::string(5, ' ')).substr(0, 5);
+    return "";
   }
-  scr.TextAt(s.editorLine, 42, std::string(18, ' '));
-  if (!failure.empty()) {
+  if (line == kNameLine) {
+    const SiteEntry entry = CheckSiteName(text);
+    if (entry.accepted) site.name = text;
+    return entry.problem;
+  }
+  const SiteEntry entry = CheckSiteNumber(static_cast<SiteLine>(line), text);
+  if (!entry.accepted) return entry.problem;
+  float& value = line == kLongitudeLine   ? site.longitude
+                 : line == kLatitudeLine  ? site.latitude
+                 : line == kElevationLine ? site.elevation
+                                          : site.timeZone;
+  value = entry.number;
+  return "";
+}
+
+// Enter on a line: a field for the new value. On "Save" the Enter that ends the field writes the
+// file; Esc there, or the end of the input, writes nothing.
+EditorStep EditLine(ProgramState& s, SaveStatus& status) {
+  Screen& scr = s.screen;
+  const int line = s.editorLine;
+  TogglePointer(s);
+  scr.TextAt(line, kNoteColumn, std::string(kNoteWidth, ' '));
+  scr.SetTextColour(7);
+  const std::size_t width = FieldWidth(s, line);
+  const std::optional<std::string> entry = ReadFieldEntry(s, line, kFieldColumn, width);
+  scr.TextAt(line, kFieldColumn, std::string(width, ' '));
+  EditorStep step = EditorStep::kStay;
+  if (line == kSaveLine) {
+    if (entry) {
+      const std::string failure = SaveSiteList(s);
+      status = failure.empty() ? SaveStatus{"saved", 2} : SaveStatus{"not saved: " + failure, 4};
+      // A saved list starts the panel again, which then shows the status; a failure is shown on
+      // the panel as it stands.
+      if (failure.empty()) {
+        step = EditorStep::kRestart;
+      } else {
+        DrawSaveStatus(s, status);
+      }
+    }
+  } else if (entry) {
+    const std::string note = StoreEntry(EditedSite(s), line, *entry);
     scr.SetTextColour(4);
-    scr.TextAt(kSaveLine, 40, "not saved: file not written");
+    scr.TextAt(line, kNoteColumn, note);
   }
   TogglePointer(s);
   return step;
 }
 
-EditorStep HandleEditorKey(ProgramState& s, const std::string& key, bool& redraw) {
+EditorStep HandleEditorKey(ProgramState& s, const std::string& key, bool& redraw,
+                           SaveStatus& status) {
   if (key == keys::kEnter) {
     redraw = true;
-    return EditLine(s);
+    return EditLine(s, status);
   }
   if (key == keys::kEsc) return EditorStep::kLeave;
   if (key == keys::kUp || key == keys::kDown) {
     s.editorLine += key == keys::kUp ? -1 : 1;
-    if (s.editorLine < kLocalityLine) s.editorLine = kSaveLine;
-    if (s.editorLine > kSaveLine) s.editorLine = kLocalityLine;
+    if (s.editorLine < kNameLine) s.editorLine = kSaveLine;
+    if (s.editorLine > kSaveLine) s.editorLine = kNameLine;
     redraw = true;
-  } else if ((key == keys::kLeft || key == keys::kRight) && s.editorLine == kLocalityLine) {
+  } else if ((key == keys::kLeft || key == keys::kRight) && s.editorLine == kNameLine) {
     int site = SiteIndex(s) + (key == keys::kLeft ? -1 : 1);
     if (site < 0) site = kSiteCount - 1;
     if (site >= kSiteCount) site = 0;
     s.siteList.currentSite = static_cast<float>(site);
+    status = {};
     return EditorStep::kRestart;
   }
   return EditorStep::kStay;
@@ -143,22 +177,30 @@ bool InCloseBox(const ProgramState& s) {
   return s.buttons == 1 && s.mouseY >= 128 && s.mouseY <= 139 && s.mouseX >= 207 && s.mouseX <= 217;
 }
 
-// One showing of the panel, highlight on the Locality line, until a restart or the leave.
-EditorStep RunEditorPanel(ProgramState& s) {
+// One showing of the panel, highlight on the Locality line, until a restart or the leave. The
+// status of the last save is shown on the Save line.
+EditorStep RunEditorPanel(ProgramState& s, SaveStatus& status) {
   Input& input = *s.input;
-  s.editorLine = kLocalityLine;
+  s.editorLine = kNameLine;
   DrawEditorPanel(s);
   bool redraw = true;
+  bool statusShown = false;
   while (!input.Closed()) {
     const bool moved = PollMouse(s);
     if (InCloseBox(s)) return EditorStep::kLeave;
     const std::string key = input.PollKey();
-    const EditorStep step = HandleEditorKey(s, key, redraw);
+    const EditorStep step = HandleEditorKey(s, key, redraw, status);
     if (step != EditorStep::kStay) return step;
     if (redraw) {
       redraw = false;
       DrawEditorLines(s);
     }
+    if (!statusShown && !status.text.empty()) {
+      TogglePointer(s);
+      DrawSaveStatus(s, status);
+      TogglePointer(s);
+    }
+    statusShown = true;
     input.Present(s.screen);
     if (key.empty() && !moved && s.buttons != 1) input.WaitIdle();
   }
@@ -173,16 +215,20 @@ void UseChosenSite(ProgramState& s) {
 }
 
 std::string SaveSiteList(const ProgramState& s) {
+  const std::string path = s.dataFolder + "miesta.dat";
   try {
-    WriteSiteList(s.dataFolder + "miesta.dat", s.siteList);
-  } catch (const std::exception& error) {
-    return error.what();
+    WriteSiteList(path, s.siteList);
+  } catch (const FileWriteError& error) {
+    std::cerr << "skyrond: " << error.what() << "\n";
+    return error.Reason();
   }
+  std::cerr << "skyrond: site list saved to " << path << "\n";
   return "";
 }
 
 void EditLocality(ProgramState& s) {
-  while (RunEditorPanel(s) == EditorStep::kRestart) {
+  SaveStatus status;
+  while (RunEditorPanel(s, status) == EditorStep::kRestart) {
   }
   UseChosenSite(s);
   s.siteEditorOpen = -1;

@@ -4,8 +4,13 @@
 //
 // Keys: Up and Down move the highlight over the lines (rows 8..14), Left and Right on the
 // Locality line choose the site, Enter edits the highlighted line (on "Save" a second Enter
-// writes the file), Esc or the close box leaves. Edits stay in memory until saved.
+// writes the file), Esc or the close box leaves. Inside a field Esc gives the entry up and an
+// empty Enter keeps the old value; a value outside the range a site may hold is refused with a
+// short note on its line. Edits stay in memory until saved; only the second Enter on "Save"
+// writes the file, never the end of the input.
 #pragma once
+
+#include <string>
 
 #include "core/program_state.h"
 
@@ -18,8 +23,9 @@ void EditLocality(ProgramState& s);
 // Makes site currentSite the observing site and derives the SiteConstants from it.
 void UseChosenSite(ProgramState& s);
 
-// Writes the site list into dataFolder + "miesta.dat". Returns "" on success, otherwise the reason
-// the file could not be written; the old file is then untouched.
+// Writes the site list into dataFolder + "miesta.dat". Returns "" on success, otherwise the
+// system's reason why the file could not be written; the old file is then untouched. Both the
+// success and the failure are reported on standard error as well.
 std::string SaveSiteList(const ProgramState& s);
 
 }  // namespace skyrond

@@ -123,6 +123,19 @@ void DrawReadoutMarks(ProgramState& s) {
 
 }  // namespace
 
+void RewriteReadout(ProgramState& s) {
+  // Azimuth, altitude, distance, right ascension and declination: (column, cells).
+  static constexpr int kValueCells[5][2] = {{33, 4}, {40, 3}, {46, 4}, {58, 6}, {68, 6}};
+  TogglePointer(s);
+  s.screen.SetTextColour(1);
+  for (const auto& cells : kValueCells) {
+    s.screen.TextAt(kReadoutRow, cells[0], std::string(static_cast<std::size_t>(cells[1]), ' '));
+  }
+  WriteReadout(s);
+  DrawReadoutMarks(s);
+  TogglePointer(s);
+}
+
 bool UpdatePointedSky(ProgramState& s) {
   return SetPointedFrom(s, ChartPointToSky(s, s.mouseX, s.mouseY));
 }

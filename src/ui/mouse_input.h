@@ -13,6 +13,10 @@ namespace skyrond {
 // and updates the read-out on text row 4. Returns true when the pointer moved.
 bool PollMouse(ProgramState& s);
 
+// Blanks every value of the read-out and writes them again for the pointer where it stands, as
+// far as it points at the sky (after a change of site nothing of the old site's read-out stays).
+void RewriteReadout(ProgramState& s);
+
 // Sets pointedRA, pointedDec and pointedDistance for the sky under (mouseX, mouseY) as the
 // read-out does: anywhere in the all-sky view, inside the chart area on the detail chart. Returns
 // false where the detail chart has no read-out.

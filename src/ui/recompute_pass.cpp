@@ -8,6 +8,7 @@
 #include "chart/sky_chart.h"
 #include "showers/radiants.h"
 #include "ui/locality_editor.h"
+#include "ui/mouse_input.h"
 #include "ui/panel_frame.h"
 #include "ui/refresh_panel.h"
 
@@ -19,9 +20,10 @@ void RecomputeAndRedraw(ProgramState& s) {
   ComputeSiderealTime(s);
   if (s.siteEditorOpen == 1) {
     // The editor closes itself (siteEditorOpen = -1); the frame then runs this pass once more
-    // with the chosen site.
+    // with the chosen site, and the read-out is written for it.
     EditLocality(s);
     DrawPanelFrame(s);
+    RewriteReadout(s);
     return;
   }
   ComputeSun(s, false);

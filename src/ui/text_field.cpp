@@ -22,16 +22,17 @@ void ShowField(Screen& scr, int row, int col, std::size_t width, const std::stri
   }
 }
 
-}  // namespace
+enum class FieldEnd { kEnter, kEsc, kClosed };
 
-std::string ReadTextField(ProgramState& s, int row, int col) {
+// The field's loop; `escEnds` makes Esc end it, otherwise Esc is ignored like any control key.
+FieldEnd RunField(ProgramState& s, int row, int col, std::size_t width, bool escEnds,
+                  std::string& text) {
   Input& input = *s.input;
-  const std::size_t width = s.zhrCalcOpen == 1 ? 5 : 17;
   s.screen.TextAt(row, col, std::string(width, ' '));
-  std::string text;
   while (!input.Closed()) {
     const std::string key = input.PollKey();
-    if (key == keys::kEnter) break;
+    if (key == keys::kEnter) return FieldEnd::kEnter;
+    if (escEnds && key == keys::kEsc) return FieldEnd::kEsc;
     bool changed = false;
     if (key == keys::kBackspace && !text.empty()) {
       text.pop_back();
@@ -44,6 +45,24 @@ std::string ReadTextField(ProgramState& s, int row, int col) {
     input.Present(s.screen);
     if (key.empty()) input.WaitIdle();
   }
+  return FieldEnd::kClosed;
+}
+
+}  // namespace
+
+std::size_t TextFieldWidth(const ProgramState& s) {
+  return s.zhrCalcOpen == 1 ? 5 : 17;
+}
+
+std::string ReadTextField(ProgramState& s, int row, int col) {
+  std::string text;
+  RunField(s, row, col, TextFieldWidth(s), false, text);
+  return text;
+}
+
+std::optional<std::string> ReadFieldEntry(ProgramState& s, int row, int col, std::size_t width) {
+  std::string text;
+  if (RunField(s, row, col, width, true, text) != FieldEnd::kEnter) return std::nullopt;
   return text;
 }
 

@@ -4,10 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "astro/clock.h"
 #include "chart/chart_page.h"
@@ -217,6 +216,38 @@ TEST(NightGraph, RadiantDotsFollowTheRadiantsAltitude) {
       EXPECT_TRUE(near) << code << " step " << k << " altitude " << alt;
     }
     EXPECT_GT(dots, 10) << code;
+  }
+}
+
+// The shower's name under the graph, from (x0 + 84, y0 + 114), 6 pixels a character: only its
+// letters show, in the pen colour, and the blanks after the name draw nothing.
+TEST(NightGraph, TheShowerNameIsDrawnCleanAndItsBlanksDrawNothing) {
+  for (const char* code : {"PER", "SDA"}) {
+    scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2007, 8, 12);
+    ProgramState& s = *run.state;
+    const int entry = scenes::ActiveEntryOf(s, code);
+    ASSERT_GT(entry, 0) << code;
+    s.selectedShower = s.listLine = static_cast<float>(entry);
+    s.chartOptions.graphicInfoOpen = 1;
+    s.screen.SetTextColour(1);
+    DrawSkyChart(s);
+    std::string name = s.catalogue.slots[s.activeShowers.entries[entry]].name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    const int nameEnd = kX0 + 84 + 6 * static_cast<int>(name.size());
+    int letters = 0;
+    // Up to the second date label at x0 + 200.
+    for (int x = kX0 + 84; x < kX0 + 199; ++x) {
+      for (int y = kY0 + 111; y <= kY0 + 126; ++y) {
+        const int c = PixelAt(s, x, y);
+        if (x >= nameEnd) {
+          EXPECT_EQ(c, 15) << code << " blank at " << x << "," << y;
+        } else {
+          EXPECT_TRUE(c == 15 || c == 4) << code << " at " << x << "," << y << ": " << c;
+        }
+        letters += c == 4;
+      }
+    }
+    EXPECT_GT(letters, 20) << code;
   }
 }
 

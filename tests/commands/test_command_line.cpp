@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -75,6 +76,22 @@ TEST(CommandLine, HelpShowsTheUsage) {
     EXPECT_EQ(result.code, 0) << args;
     EXPECT_EQ(result.out.rfind("Usage:", 0), 0u) << result.out;
   }
+}
+
+TEST(CommandLine, VersionNamesTheProgramAndTheDataFolderInUse) {
+  const std::string data = std::filesystem::absolute(testing::DataFolder()).string();
+  RunResult result = RunSkyrond("--version --data " + testing::DataFolder());
+  EXPECT_EQ(result.code, 0);
+  EXPECT_EQ(result.out, "skyrond 1.0\ndata folder: " + data + "\n");
+
+  const std::string empty = testing::MakeTempFolder();
+  result = RunSkyrond("--version --data " + empty);
+  EXPECT_EQ(result.code, 0);
+  EXPECT_EQ(result.out, "skyrond 1.0\ndata folder: " + empty + " (not found)\n");
+
+  // Without --data: the tests run in the source folder, whose skd/ comes first.
+  result = RunSkyrond("--version");
+  EXPECT_EQ(result.out, "skyrond 1.0\ndata folder: " + data + "\n");
 }
 
 TEST(CommandLine, AnUnreadableScriptIsADataError) {

@@ -1,14 +1,21 @@
 // The locality list written by the locality editor: its exact text, its round trip through the
-// reader, and the atomic replacement that never loses the old list.
+// reader, the atomic replacement that never loses the old list, follows a link to its target,
+// keeps the file's permissions and leaves no temporary file behind, even when killed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iostream>
+#include <random>
+#include <thread>
 
 #include "core/data_error.h"
+#include "core/replace_file.h"
 #include "data/site_list_file.h"
 #include "data/site_list_writer.h"
 #include "scratch_files.h"
@@ -150,6 +157,101 @@ TEST(SiteListWriter, AnUnwritableFolderLeavesTheOldFile) {
   EXPECT_EQ(error.find(path + ": the file cannot be written ("), 0u) << error;
   EXPECT_EQ(ReadBytes(path), "old list");
   ExpectOnlyFile(folder, "miesta.dat");
+}
+
+TEST(SiteListWriter, ALinkedListReplacesItsTargetAndKeepsTheLink) {
+  const ScratchFolder folder;
+  std::filesystem::create_directories(folder.Path("data"));
+  std::filesystem::create_directories(folder.Path("skd"));
+  const std::string target = folder.Write("data/miesta.dat", "old list");
+  const std::string link = folder.Path("skd/miesta.dat");
+  std::filesystem::create_symlink("../data/miesta.dat", link);
+  WriteSiteList(link, KnownList());
+  EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
+  EXPECT_EQ(std::filesystem::read_symlink(link), "../data/miesta.dat");
+  EXPECT_EQ(ReadBytes(target), SiteListText(KnownList()));
+  for (const char* sub : {"data", "skd"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path(sub))) {
+      EXPECT_EQ(entry.path().filename(), "miesta.dat") << sub;
+    }
+  }
+}
+
+TEST(SiteListWriter, TheNewFileKeepsTheOldPermissionBits) {
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    const ScratchFolder folder;
+    const std::string path = folder.Write("miesta.dat", "old list");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    WriteSiteList(path, KnownList());
+    struct stat written {};
+    ASSERT_EQ(stat(path.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, mode);
+    EXPECT_EQ(ReadBytes(path), SiteListText(KnownList()));
+  }
+}
+
+// The pid of a process that has ended.
+pid_t EndedPid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(SiteListWriter, StaleTemporaryFilesOfEndedWritesAreRemoved) {
+  const ScratchFolder folder;
+  const std::string path = folder.Write("miesta.dat", "old list");
+  const std::string ended = "miesta.dat.tmp" + std::to_string(EndedPid()) + "-12345";
+  const std::string running = "miesta.dat.tmp" + std::to_string(getpid()) + "-678";
+  folder.Write(ended, "half");
+  for (const std::string& kept : {running, std::string("miesta.dat.tmpx-1"),
+                                  std::string("miesta.dat.tmp12-"), std::string("notes.txt")}) {
+    folder.Write(kept, "kept");
+  }
+  RemoveStaleTempFiles(path);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path(ended)));
+  for (const std::string& kept : {running, std::string("miesta.dat.tmpx-1"),
+                                  std::string("miesta.dat.tmp12-"), std::string("notes.txt")}) {
+    EXPECT_TRUE(std::filesystem::exists(folder.Path(kept))) << kept;
+  }
+  EXPECT_EQ(ReadBytes(path), "old list");
+}
+
+std::size_t TempFilesIn(const ScratchFolder& folder) {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Folder())) {
+    count += entry.path().filename() != "miesta.dat";
+  }
+  return count;
+}
+
+// 200 processes that save over and over, each killed at a random moment: the list is always
+// whole (the old or the new one), and no temporary file outlives the clean-up at the next start.
+TEST(SiteListWriter, SavesKilledAtRandomMomentsLeaveNoTemporaryFile) {
+  const ScratchFolder folder;
+  const std::string path = folder.Path("miesta.dat");
+  SiteList other = KnownList();
+  other.currentSite = 4;
+  WriteSiteList(path, KnownList());
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> delay(0, 3000);  // microseconds
+  for (int kill = 0; kill < 200; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) WriteSiteList(path, i % 2 == 0 ? other : KnownList());
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string text = ReadBytes(path);
+    ASSERT_TRUE(text == SiteListText(KnownList()) || text == SiteListText(other)) << kill;
+  }
+  const std::size_t left = TempFilesIn(folder);
+  RemoveStaleTempFiles(path);
+  std::cout << "temporary files after 200 kills: " << left
+            << ", after the clean-up: " << TempFilesIn(folder) << "\n";
+  EXPECT_EQ(TempFilesIn(folder), 0u);
 }
 
 }  // namespace

@@ -153,18 +153,155 @@ TEST(LocalityEditor, SaveWritesTheSiteListAndTheNextStartUsesIt) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(LocalityEditor, AFailedSaveIsShownAndNothingIsLost) {
+TEST(LocalityEditor, AFailedSaveShowsTheSystemsReasonAndNothingIsLost) {
   auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
   ProgramState& s = session.s();
   s.dataFolder = testing::MakeTempFolder() + "missing/";
   ScriptInput input(
       "key Down\nkey Enter\ntext 21.1500\nkey Enter\nkey Up\nkey Up\nkey Enter\nkey Enter\n");
   s.input = &input;
+  ::testing::internal::CaptureStderr();
   EditLocality(s);
-  EXPECT_EQ(TextOnRow(s.screen, 14, 40, 27), "not saved: file not written");
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(TextOnRow(s.screen, 14, 40, 28), "not saved: No such file or d");
+  EXPECT_EQ(CellColour(s.screen, 14, 40), 4);
+  EXPECT_EQ(errors, "skyrond: " + s.dataFolder +
+                        "miesta.dat: the file cannot be written (No such file or directory)\n");
   EXPECT_FALSE(std::filesystem::exists(s.dataFolder + "miesta.dat"));
   EXPECT_FLOAT_EQ(s.siteList.sites[1].longitude, 21.15f) << "the edit stays in memory";
   EXPECT_FLOAT_EQ(s.site.longitude, 21.15f);
+}
+
+TEST(LocalityEditor, ASaveSaysSavedOnTheSaveLine) {
+  const std::string folder = CopyOfDataFolder(FixtureDataFolder());
+  auto session = StartSession(folder, {2007, 8, 12});
+  ProgramState& s = session.s();
+  ScriptInput input("key Up\nkey Enter\nkey Enter\nwait 2\n");
+  s.input = &input;
+  ::testing::internal::CaptureStderr();
+  EditLocality(s);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(TextOnRow(s.screen, 14, 35, 10), "Save saved");
+  EXPECT_EQ(CellColour(s.screen, 14, 40), 2);
+  EXPECT_EQ(errors, "skyrond: site list saved to " + folder + "miesta.dat\n");
+  std::filesystem::remove_all(folder);
+}
+
+// The editor run over a script from a fresh start; returns the edited site 1.
+ObserverSite EditSiteOne(const std::string& script, std::string* row = nullptr, int line = 0) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  ScriptInput input(script);
+  s.input = &input;
+  EditLocality(s);
+  if (row != nullptr) *row = TextOnRow(s.screen, line, 35, 33);
+  return s.siteList.sites[1];
+}
+
+TEST(LocalityEditor, AFieldIsClearedExactlyAsWideAsItTakes) {
+  std::string row;
+  const ObserverSite site = EditSiteOne(
+      "key Down\nkey Down\nkey Down\nkey Enter\ntext 1234567890123456789012\nkey Enter\n", &row,
+      11);
+  EXPECT_FLOAT_EQ(site.elevation, 531) << "17 digits are far beyond any elevation";
+  EXPECT_EQ(row, "Elevation:   531       -500..9000");
+}
+
+TEST(LocalityEditor, ANameTakesTheWholeWidthOfThePanel) {
+  std::string row;
+  const ObserverSite site =
+      EditSiteOne("key Enter\ntext Observatorio Sierra Alta\nkey Enter\n", &row, 8);
+  EXPECT_EQ(site.name, "Observatorio Sierra ");
+  EXPECT_EQ(row, "Locality:   Observatorio Sierra  ");
+}
+
+TEST(LocalityEditor, AValueOutsideItsRangeIsRefusedWithANote) {
+  const struct {
+    int downs;  // from the Locality line
+    const char* typed;
+    const char* note;  // "" when the value is taken
+  } cases[] = {
+      {1, "361", "-180..360"},
+      {1, "-180.3", "-180..360"},
+      {1, "359.59", ""},
+      {2, "95", "-90..90"},
+      {2, "-90", ""},
+      {3, "9001", "-500..9000"},
+      {3, "-500", ""},
+      {4, "1e16", "-14..14"},
+      {4, "25", "-14..14"},
+      {4, "5.5", ""},
+      {4, "1e39", "-14..14"},
+      {4, "nan", "no number"},
+      {1, "12abc", "no number"},
+  };
+  for (const auto& c : cases) {
+    std::string script;
+    for (int i = 0; i < c.downs; ++i) script += "key Down\n";
+    script += "key Enter\ntext " + std::string(c.typed) + "\nkey Enter\n";
+    std::string row;
+    const ObserverSite site = EditSiteOne(script, &row, 8 + c.downs);
+    const float values[] = {site.longitude, site.latitude, site.elevation, site.timeZone};
+    const float old[] = {17.1625f, 48.2222f, 531, 1};
+    const float stored = values[c.downs - 1];
+    if (*c.note == '\0') {
+      EXPECT_FLOAT_EQ(stored, std::stof(c.typed)) << c.typed;
+      EXPECT_EQ(row.substr(23), std::string(10, ' ')) << c.typed;
+    } else {
+      EXPECT_FLOAT_EQ(stored, old[c.downs - 1]) << c.typed << ": the old value stays";
+      EXPECT_EQ(row.substr(23, std::string(c.note).size()), c.note) << c.typed;
+    }
+  }
+}
+
+TEST(LocalityEditor, EscGivesAFieldUpAndAnEmptyEntryKeepsTheValue) {
+  const struct {
+    const char* script;
+  } cases[] = {
+      {"key Enter\ntext Elsewhere\nkey Esc\n"},        // the name field given up
+      {"key Enter\nkey Esc\nkey Enter\nkey Enter\n"},  // Enter, Esc, Enter, then an empty Enter
+      {"key Down\nkey Enter\nkey Enter\n"},            // an empty longitude
+      {"key Down\nkey Enter\ntext    \nkey Enter\n"},  // only blanks
+      {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\nkey Enter\n"},  // zone
+  };
+  for (const auto& c : cases) {
+    const ObserverSite site = EditSiteOne(c.script);
+    EXPECT_EQ(site.name, "Hill, north side") << c.script;
+    EXPECT_FLOAT_EQ(site.longitude, 17.1625f) << c.script;
+    EXPECT_EQ(site.zoneAbbreviation, "CET") << c.script;
+  }
+}
+
+TEST(LocalityEditor, EscInAFieldKeepsTheEditorOpen) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  ScriptInput input("key Enter\nkey Esc\nkey Down\nkey Enter\ntext 20\nkey Enter\nkey Esc\n");
+  s.input = &input;
+  EditLocality(s);
+  EXPECT_FLOAT_EQ(s.site.longitude, 20) << "the Down after the field's Esc moved to Longitude";
+  EXPECT_EQ(s.site.name, "Hill, north side");
+}
+
+TEST(LocalityEditor, OnlyTheSecondEnterOnSaveWritesTheFile) {
+  const char* scripts[] = {
+      "key Down\nkey Enter\ntext 21.15\nkey Enter\nkey Up\nkey Up\nkey Enter\n",  // input ends
+      "key Down\nkey Enter\ntext 21.15\nkey Enter\nkey Up\nkey Up\nkey Enter\ntext 1\n",
+      "key Down\nkey Enter\ntext 21.15\nkey Enter\nkey Up\nkey Up\nkey Enter\nkey Esc\nkey Esc\n",
+  };
+  for (const char* script : scripts) {
+    const std::string folder = CopyOfDataFolder(FixtureDataFolder());
+    const std::string before = ReadFile(folder + "miesta.dat");
+    {
+      auto session = StartSession(folder, {2007, 8, 12});
+      ProgramState& s = session.s();
+      ScriptInput input(script);
+      s.input = &input;
+      EditLocality(s);
+      EXPECT_FLOAT_EQ(s.siteList.sites[1].longitude, 21.15f) << script;
+    }
+    EXPECT_EQ(ReadFile(folder + "miesta.dat"), before) << script;
+    std::filesystem::remove_all(folder);
+  }
 }
 
 TEST(LocalityEditor, LatitudeSignAndDigitsOnThePanel) {

@@ -50,6 +50,25 @@ TEST(PointerReadout, DistanceToTheSelectedRadiant) {
   EXPECT_NEAR(s.pointedDistance, 0, 1e-3);
 }
 
+// After the site editor the read-out holds nothing of the old site: left with Esc while the
+// pointer stands on the toolbar it is blank; left by the close box, over the sky, it shows what
+// the new site reads there. (The degree signs and ticks between the values read as '?'.)
+TEST(PointerReadout, IsRewrittenForTheSiteChosenInTheEditor) {
+  auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  ProgramState& s = session.s();
+  session.Run("move 150 0\nclick 255 220\nkey Right\nkey Esc\n");
+  ASSERT_EQ(s.site.name, "Coast");
+  const std::string blank = TextOnRow(s.screen, 4, 33, 41);
+  EXPECT_EQ(blank.find_first_of("0123456789"), std::string::npos) << blank;
+
+  auto closed = StartSession(FixtureDataFolder(), {2007, 8, 12});
+  closed.Run("move 150 0\nclick 255 220\nkey Right\nclick 212 133\n");
+  const std::string afterEditor = TextOnRow(closed.s().screen, 4, 33, 41);
+  closed.Run("move 150 0\nmove 212 133\n");
+  EXPECT_EQ(afterEditor, TextOnRow(closed.s().screen, 4, 33, 41));
+  EXPECT_NE(afterEditor.substr(0, 4), "    ");
+}
+
 TEST(ListMarker, MarksTheCatalogueLineUnderThePointer) {
   auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
   ProgramState& s = session.s();

@@ -2,7 +2,14 @@
 // the row click that selects a shower and centres the detail chart on its radiant.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "astro/clock.h"
 #include "page_text.h"
+#include "showers/activity.h"
+#include "showers/catalogue.h"
+#include "test_paths.h"
 #include "ui/active_list_panel.h"
 #include "ui_session.h"
 
@@ -22,7 +29,7 @@ TEST(ShowSymbolCodes, ReplacesACodePairByOneBlankForItsGlyph) {
     int position;
   } cases[] = {
       {"01-Centaurids", " -Centaurids", 1, 1},
-      {"Southern 04-Aquarids", "Southern  -Aquarids", 4, 10},
+      {"S. 04-Aquariids", "S.  -Aquariids", 4, 4},
       {"10-Cygnids", " -Cygnids", 10, 1},
       {"Perseids", "Perseids", 0, 0},
       {"36 Tauri", "36 Tauri", 0, 0},    // only pairs starting with 0, 1 or 2
@@ -69,6 +76,34 @@ bool GlyphDrawn(const ProgramState& s, int n, int row, int column, int colour) {
   return glyphPixels > 0;
 }
 
+// Every name of every catalogue the program reads leaves at least one blank before the code in
+// column 21: at most 18 characters from column 2, as the panel shows it (a symbol code as one
+// blank; a period over the year end shows the stored name).
+TEST(ActiveShowerRows, EveryCatalogueNameLeavesABlankBeforeTheCode) {
+  int names = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(testing::DataFolder())) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind("cat", 0) != 0 || file == "catday.tab") continue;
+    auto s = std::make_unique<ProgramState>();
+    s->dataFolder = testing::DataFolder();
+    s->catalogueFile = file;
+    s->clock.year = 2007;
+    FillNameTables(*s);
+    LoadShowerCatalogue(*s);
+    for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {
+      if (slot > s->catalogue.mainCount && slot < kFirstDaytimeSlot) continue;
+      const ShowerRecord& shower = s->catalogue.slots[slot];
+      if (shower.code.empty()) continue;
+      std::string shown =
+          ListedByYearEndTest(*s, slot) ? shower.name : ShowSymbolCodes(shower.name).text;
+      shown.erase(shown.find_last_not_of(' ') + 1);
+      EXPECT_LE(shown.size(), 18u) << file << " slot " << slot << ": " << shower.name;
+      ++names;
+    }
+  }
+  EXPECT_GT(names, 60);
+}
+
 TEST(ActiveShowerRows, ShowNamesCodesAndSymbolGlyphs) {
   auto session = StartSession(FixtureDataFolder(), {2026, 8, 12});
   const ProgramState& s = session.s();
@@ -108,6 +143,58 @@ TEST(ActiveShowerRows, ClickBelowTheLastShowerChangesNothing) {
   EXPECT_EQ(s.selectedShower, 1);
   EXPECT_EQ(s.listLine, 1);
   EXPECT_EQ(s.chartMode, kAllSkyView);
+}
+
+// The code of the shower at a list position.
+std::string CodeAt(const ProgramState& s, float position) {
+  return s.catalogue.slots[s.activeShowers.entries[static_cast<int>(position)]].code;
+}
+
+// True when the strip above the chart holds the side-panel row of the selected shower.
+bool StripShowsTheSelectedRow(const ProgramState& s) {
+  const int top = -32 - 16 * static_cast<int>(s.selectedShower);
+  for (int dx = 0; dx <= 175; ++dx) {
+    for (int dy = 0; dy <= 16; ++dy) {
+      if (s.screen.GetPixel(5 + dx, 208 - dy) != s.screen.GetPixel(-312 + dx, top + 16 - dy)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST(ActiveShowerRows, TheSelectionFollowsTheShowerWhenTheListChanges) {
+  const struct {
+    const char* steps;  // after picking the Perseids (row 4) on 12 August
+    const char* selected;
+    int row;
+  } cases[] = {
+      // Ten days back the list has other rows above the Perseids.
+      {"click -270 217\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+       "key Down\nkey Down\nkey Down\nkey Down\n",
+       "PER", 0},
+      // A month on the Perseids are over: the first row is selected.
+      {"click -300 217\nkey Up\n", nullptr, 18},
+      // The other year's list has the Perseids in another slot.
+      {"click 79 220\n", "PER", 0},
+  };
+  for (const auto& c : cases) {
+    auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
+    ProgramState& s = session.s();
+    session.Run("click -250 -88\n" + std::string(c.steps));
+    const std::string selected = c.selected != nullptr ? c.selected : CodeAt(s, 1);
+    EXPECT_EQ(CodeAt(s, s.selectedShower), selected) << c.steps;
+    EXPECT_EQ(CodeAt(s, s.listLine), selected) << c.steps;
+    const int row = c.row != 0 ? c.row : 17 + static_cast<int>(s.selectedShower);
+    EXPECT_EQ(static_cast<int>(s.selectedShower), row - 17) << c.steps;
+    EXPECT_EQ(CellColour(s.screen, row, 21), 4) << c.steps;
+    for (int other = 18; other < 18 + static_cast<int>(s.activeShowers.activeCount); ++other) {
+      if (other != row) {
+        EXPECT_NE(CellColour(s.screen, other, 21), 4) << c.steps << other;
+      }
+    }
+    EXPECT_TRUE(StripShowsTheSelectedRow(s)) << c.steps;
+  }
 }
 
 }  // namespace

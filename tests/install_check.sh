@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# `cmake --install` of a build into a fresh prefix, then the installed program started from another
+# folder, as a desktop entry or a shell would start it: it names its installed data folder, finds
+# the data there, draws a headless page and prints a report; the desktop entry, the icon and the
+# manual page are installed beside it.
+# Usage: tests/install_check.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+elsewhere=$(mktemp -d)
+trap 'rm -rf "$prefix" "$elsewhere"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=$(realpath "$prefix")
+
+for file in bin/skyrond share/skyrond/skd/miesta.dat share/skyrond/skd/cat2007.tab \
+    share/applications/skyrond.desktop share/icons/hicolor/48x48/apps/skyrond.png \
+    share/man/man1/skyrond.1; do
+  if [ ! -s "$prefix/$file" ]; then
+    echo "install_check: $file was not installed" >&2
+    exit 1
+  fi
+done
+grep -qx "Exec=skyrond" "$prefix/share/applications/skyrond.desktop"
+grep -qx "Icon=skyrond" "$prefix/share/applications/skyrond.desktop"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/skyrond.desktop"
+fi
+
+cd "$elsewhere"
+export PATH="$prefix/bin:$PATH"
+version=$(skyrond --version)
+expected="data folder: $prefix/share/skyrond/skd/"
+if ! grep -qxF "$expected" <<<"$version"; then
+  echo "install_check: skyrond --version says" >&2
+  echo "$version" >&2
+  echo "install_check: expected the line '$expected'" >&2
+  exit 1
+fi
+grep -q "^skyrond [0-9]" <<<"$version"
+report=$(skyrond report --date 2007-08-12 --time 23:00 --site 0)
+grep -q "^Catalogue cat20" <<<"$report"
+skyrond --headless --screenshot page.png
+test -s page.png
+test ! -e pictures -a ! -e skd
+echo "install_check: installed into $prefix; --version, report and a headless run from $elsewhere"
