@@ -13,11 +13,13 @@ from tables import TableError
 GREEK = ["alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota", "kappa",
          "lambda", "mu", "nu", "xi", "omicron", "pi", "rho", "sigma", "tau", "upsilon", "phi",
          "chi", "psi", "omega"]
-LETTERS_WITH_GLYPH = set(range(1, 12)) | set(range(13, 24))
+# The letters whose symbol both the glyph strip and the stroke font have: alpha..lambda and
+# nu..chi (mu is the stroke font's blank; psi and omega have no stroke glyph).
+LETTERS_WITH_GLYPH = set(range(1, 12)) | set(range(13, 23))
 
 # The side panel shows the name from column 2 and the code from column 21, so a shown name
-# (a code pair counts as one character) must leave column 21 free.
-MAX_SHOWN_LENGTH = 19
+# (a code pair counts as one character) must leave column 21 free and a blank before it.
+MAX_SHOWN_LENGTH = 18
 MAX_STORED_LENGTH = 20
 
 
