@@ -6,6 +6,7 @@
 
 #include "commands/program_command.h"
 #include "commands/report_command.h"
+#include "commands/zhr_command.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ namespace {
 int RunCommandLine(const std::vector<std::string>& args, const char* argv0) {
   if (!args.empty() && args[0] == "report") {
     return skyrond::RunNightReport(std::vector<std::string>(args.begin() + 1, args.end()));
+  }
+  if (!args.empty() && args[0] == "zhr") {
+    return skyrond::RunZhrCommand(std::vector<std::string>(args.begin() + 1, args.end()));
   }
   return skyrond::RunProgramCommand(args, argv0);
 }

@@ -1,7 +1,8 @@
 // The command line of the interactive program and its headless runs (no command word):
 //
-//   skyrond [--data DIR] [--date YYYY-MM-DD]
+//   skyrond [--data DIR] [--date YYYY-MM-DD] [--time HH:MM] [--site N]
 //   skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR] [--date YYYY-MM-DD]
+//                      [--time HH:MM] [--site N]
 #pragma once
 
 #include <string>

@@ -19,7 +19,8 @@ void OverwriteBoundaryEntry760(ProgramState& s) {
   s.boundarySegments[760] = {pi * 11 / 12, pi * -40 / 180, pi * -35 / 180};
 }
 
-void UseCurrentSite(ProgramState& s) {
+void UseCurrentSite(ProgramState& s, const StartOptions& options) {
+  if (options.site) s.siteList.currentSite = static_cast<float>(*options.site);
   int index = static_cast<int>(s.siteList.currentSite);
   if (index < 0 || index >= kSiteCount) index = 0;
   s.site = s.siteList.sites[index];
@@ -35,6 +36,14 @@ void StartClock(ProgramState& s, const StartOptions& options) {
   }
   s.selectedClockField = 2;
   FillNameTables(s);
+}
+
+// The catalogue's dates carry the time of day of its loading, 21:00 of the first date, whatever
+// time the clock then starts at (the night report loads it the same way).
+void SetStartTime(ProgramState& s, const StartOptions& options) {
+  if (!options.time) return;
+  s.clock.hour = static_cast<float>((*options.time)[0]);
+  s.clock.minute = static_cast<float>((*options.time)[1]);
 }
 
 }  // namespace
@@ -53,12 +62,13 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   OverwriteBoundaryEntry760(s);
   s.figureSegments = ReadFigureSegments(folder + "suhv.dat");
   s.siteList = ReadSiteList(folder + "miesta.dat");
-  UseCurrentSite(s);
+  UseCurrentSite(s, options);
   StartClock(s, options);
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
   LoadPlanetSeries(s);
   LoadShowerCatalogue(s);
+  SetStartTime(s, options);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");
 }
 

@@ -14,6 +14,10 @@ namespace skyrond {
 struct StartOptions {
   std::string dataFolder;                  // with a trailing slash
   std::optional<std::array<int, 3>> date;  // year, month, day instead of today
+  // Hour and minute instead of 21:00.
+  std::optional<std::array<int, 2>> time = std::nullopt;
+  // A site of "miesta.dat" instead of its current site; the file is not changed.
+  std::optional<int> site = std::nullopt;
 };
 
 // The whole start-up sequence, ending with the first screen drawn. Throws DataError.
