@@ -17,6 +17,7 @@
 #include "core/number_text.h"
 #include "core/program_state.h"
 #include "data/leading_number.h"
+#include "data/lm_area_files.h"
 #include "showers/catalogue_text.h"
 #include "showers/shower_names.h"
 #include "showers/zhr_calculation.h"
@@ -211,6 +212,7 @@ int RunZhrCommand(const std::vector<std::string>& args, std::ostream& out, std::
   auto s = std::make_unique<ProgramState>();
   try {
     PrepareNightState(*s, options.night);
+    s->lmStarCounts = ReadLmStarCounts(s->dataFolder + "ntri.dat");
     RunNightPass(*s);
     const int entry = ListedEntry(*s, options.shower);
     s->selectedShower = static_cast<float>(entry);

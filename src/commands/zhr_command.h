@@ -7,7 +7,8 @@
 //
 // The interval starts at the clock's time (default today 21:00 at the current site); the shower
 // must be one of the showers listed at that time, and not a daytime stream. The values go through
-// the calculator's own rules (ComputeZhr), so the command and the panel agree.
+// the calculator's own rules (ComputeZhr), so the command and the panel agree. Reads "miesta.dat",
+// "planet.dat", "ntri.dat" (the triangle star counts) and the shower catalogue.
 #pragma once
 
 #include <ostream>
