@@ -78,6 +78,35 @@ TEST(ReportShowers, PerseidsNightListsThemWithTheirRadiantAboveTheHorizonAtMidni
   EXPECT_TRUE(found) << json;
 }
 
+TEST(ReportShowers, EachShowerCarriesTheTimeOfItsMaximum) {
+  const nlohmann::json august = ReportJson("2007-08-12");
+  ASSERT_EQ(august["showers"][2]["code"], "PER");
+  EXPECT_EQ(august["showers"][2]["maximum"],
+            nlohmann::json::parse(R"({"date": "2007-08-13", "time": "06:30"})"));
+  for (const nlohmann::json& entry : august["showers"]) {
+    const nlohmann::json& maximum = entry["maximum"];
+    ASSERT_TRUE(maximum.is_object()) << entry;
+    EXPECT_EQ(maximum["date"].get<std::string>().substr(0, 5), "2007-") << entry;
+    EXPECT_EQ(maximum["time"].get<std::string>().size(), 5u) << entry;
+  }
+  // In June only daytime streams are listed: they have no maximum search.
+  const nlohmann::json june = ReportJson("2007-06-07");
+  ASSERT_FALSE(june["showers"].empty());
+  for (const nlohmann::json& entry : june["showers"]) {
+    EXPECT_GT(entry["slot"].get<int>(), kMainShowerSlots);
+    EXPECT_TRUE(entry["maximum"].is_null()) << entry;
+  }
+
+  std::ostringstream out, err;
+  ASSERT_EQ(RunNightReport({"--date", "2007-08-12", "--site", "0", "--data", testing::DataFolder()},
+                           out, err),
+            0);
+  EXPECT_NE(out.str().find("PER Perseids                 RA   44.800, Dec  +57.800 deg, altitude  "
+                           "+9.1, maximum 2007-08-13 06:30\n"),
+            std::string::npos)
+      << out.str();
+}
+
 struct NameCase {
   const char* stored;
   const char* spelled;
