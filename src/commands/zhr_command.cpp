@@ -30,8 +30,6 @@ constexpr const char* kUsage =
     "                   (--duration MIN | --end HH:MM) [--breaks MIN] (--lm X | --triangle T/N)\n"
     "                   [--r R] [--clouds PCT] --meteors N [--json]\n";
 
-constexpr std::size_t kFieldWidth = 5;  // the calculator's input fields take 5 characters
-
 struct ZhrOptions {
   NightOptions night;
   std::string shower;
@@ -62,7 +60,7 @@ std::string EndArgument(const std::string& text) {
 }
 
 std::string TriangleArgument(const std::string& text) {
-  if (text.size() > kFieldWidth) {
+  if (text.size() > kZhrFieldWidth) {
     throw UsageError("--triangle: '" + text + "' is longer than the calculator's 5 characters");
   }
   return text;

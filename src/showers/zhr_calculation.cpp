@@ -12,7 +12,6 @@
 namespace skyrond {
 namespace {
 
-constexpr std::size_t kTriangleWidth = 5;
 constexpr float kMinutesPerDay = 1440;
 constexpr float kLmOfZhr = 6.5f;  // the reference limiting magnitude of the ZHR
 
@@ -88,10 +87,10 @@ float RadiantAltitude(ProgramState& s, float duration) {
 
 float TriangleLm(const ProgramState& s, std::string text) {
   if (text.rfind('/') == 1) text.insert(0, " ");
-  if (text.size() > kTriangleWidth) return 0;
-  text.resize(kTriangleWidth, ' ');
+  if (text.size() > kZhrFieldWidth) return 0;
+  text.resize(kZhrFieldWidth, ' ');
   const float area = std::nearbyint(LeadingNumber(text.substr(0, 2)));
-  const float count = std::nearbyint(LeadingNumber(text.substr(kTriangleWidth - 2)));
+  const float count = std::nearbyint(LeadingNumber(text.substr(kZhrFieldWidth - 2)));
   if (area < 0 || area > kLmAreas || count < 0 || count >= kLmCounts) return 0;
   const int index = static_cast<int>(area) + (kLmAreas + 1) * static_cast<int>(count);
   return s.lmStarCounts[index] / 100.0f;

@@ -9,6 +9,9 @@
 
 namespace skyrond {
 
+// The characters of one input field of the calculator; a triangle text is padded to it.
+constexpr std::size_t kZhrFieldWidth = 5;
+
 // Every value the calculator shows. Times are local "hh:mm", durations minutes.
 struct ZhrValues {
   std::string night;       // "Jul 31/01": the evening's date (the day before in the morning

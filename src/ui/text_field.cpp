@@ -1,6 +1,7 @@
 #include "ui/text_field.h"
 
 #include "core/input.h"
+#include "showers/zhr_calculation.h"
 
 namespace skyrond {
 namespace {
@@ -26,7 +27,7 @@ void ShowField(Screen& scr, int row, int col, std::size_t width, const std::stri
 
 std::string ReadTextField(ProgramState& s, int row, int col) {
   Input& input = *s.input;
-  const std::size_t width = s.zhrCalcOpen == 1 ? 5 : 17;
+  const std::size_t width = s.zhrCalcOpen == 1 ? kZhrFieldWidth : 17;
   s.screen.TextAt(row, col, std::string(width, ' '));
   std::string text;
   while (!input.Closed()) {
