@@ -84,6 +84,9 @@ std::string_view ToolbarCaption(int icon) {
 }
 
 void OpenHelp(ProgramState& s) {
+  // The help covers the ZHR calculator, which would otherwise still take clicks and follow the
+  // clock over the help.
+  s.zhrCalcOpen = -1;
   s.helpOpen = 1;
   ShowHelp(s);
 }

@@ -11,7 +11,8 @@ namespace skyrond {
 // The caption of toolbar icon 1..14 ("All sky view" .. "This help"); "" for another number.
 std::string_view ToolbarCaption(int icon);
 
-// Icon 14: helpOpen := 1, then the help screen.
+// Icon 14: helpOpen := 1, then the help screen; an open ZHR calculator is closed, as the help
+// covers it.
 void OpenHelp(ProgramState& s);
 
 // Draws the help screen: each icon is framed in colour 4 on the toolbar (the frame stays there)

@@ -88,9 +88,16 @@ void DrawViewLine(ProgramState& s, const std::string& text, int line, float offs
   }
 }
 
+// A view covers the whole chart, the ZHR calculator too: its fields would take the clicks meant
+// for the view's lines, and a clock step would draw it over the view.
+void CoverTheChart(ProgramState& s) {
+  s.zhrCalcOpen = -1;
+}
+
 }  // namespace
 
 void OpenShowerList(ProgramState& s) {
+  CoverTheChart(s);
   s.showerListOpen = 1;
   // A line marked in an earlier view is marked again when the pointer comes to it.
   s.lastHoverLine = 0;
@@ -98,6 +105,7 @@ void OpenShowerList(ProgramState& s) {
 }
 
 void OpenDaytimeList(ProgramState& s) {
+  CoverTheChart(s);
   s.showerListOpen = -1;
   s.daytimeListOpen = 1;
   s.savedCatalogueFile = s.catalogueFile;

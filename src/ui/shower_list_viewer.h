@@ -10,7 +10,8 @@
 namespace skyrond {
 
 // Icon 7: showerListOpen := 1 and the view of catalogueFile. While it is open the line under the
-// pointer is marked and a click on a line jumps to that shower's maximum.
+// pointer is marked and a click on a line jumps to that shower's maximum. Both views close an open
+// ZHR calculator, which they cover.
 void OpenShowerList(ProgramState& s);
 
 // Icon 8: the main list closes (its hover mark and jumps belong to the main catalogue),

@@ -130,6 +130,22 @@ TEST(ZhrPanel, EscClosesItAndTheInputsStayForTheSameShower) {
   EXPECT_EQ(TextOnRow(s.screen, 14, 33, 7), "r=  2.4");
 }
 
+TEST(ZhrPanel, AListViewOrTheHelpClosesIt) {
+  for (const char* icon : {"click 102 220\n", "click 128 220\n", "click 284 220\n"}) {
+    auto session = OpenCalculator();
+    ProgramState& s = session.s();
+    session.Run(icon);
+    EXPECT_EQ(s.zhrCalcOpen, -1) << icon;
+  }
+  // On the list, a click in the place of the calculator's lm field is a click on a line.
+  auto session = OpenCalculator();
+  ProgramState& s = session.s();
+  session.Run("click 102 220\nmove -24 40\nclick -24 40\n");  // line 13: the Perseids
+  EXPECT_EQ(s.showerListOpen, -1);
+  EXPECT_EQ(s.clock.day, 13);
+  EXPECT_EQ(s.zhr.lm, 0);
+}
+
 TEST(ZhrPanel, StaysClosedForADaytimeStream) {
   auto session = StartSession(testing::DataFolder(), {2007, 6, 7});
   ProgramState& s = session.s();
