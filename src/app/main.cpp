@@ -7,6 +7,7 @@
 #include "commands/program_command.h"
 #include "commands/report_command.h"
 #include "commands/sheet_command.h"
+#include "commands/zhr_command.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ namespace {
 int RunCommandLine(const std::vector<std::string>& args, const char* argv0) {
   const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
   if (!args.empty() && args[0] == "report") return skyrond::RunNightReport(rest);
+  if (!args.empty() && args[0] == "zhr") return skyrond::RunZhrCommand(rest);
   if (!args.empty() && args[0] == "sheet")
     return skyrond::RunSheetCommand(rest, std::cout, std::cerr);
   return skyrond::RunProgramCommand(args, argv0);

@@ -12,9 +12,9 @@ namespace skyrond {
 namespace {
 
 const std::vector<OptionSpec> kProgramOptions = {
-    {"--help", false},     {"-h", false},          {"--version", false}, {"--headless", false},
-    {"--script", true},    {"--screenshot", true}, {"--data", true},     {"--date", true},
-    {"--catalogue", true}, {"--pictures", true},
+    {"--help", false},  {"-h", false},          {"--version", false},  {"--headless", false},
+    {"--script", true}, {"--screenshot", true}, {"--data", true},      {"--date", true},
+    {"--time", true},   {"--site", true},       {"--catalogue", true}, {"--pictures", true},
 };
 
 void CheckCombination(const RunOptions& options) {
@@ -38,6 +38,8 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help,
   if (found.count("--screenshot")) options.screenshotFile = found.at("--screenshot");
   if (found.count("--data")) options.start.dataFolder = ParseDataFolderArgument(found.at("--data"));
   if (found.count("--date")) options.start.date = ParseDateArgument(found.at("--date"));
+  if (found.count("--time")) options.start.time = ParseTimeArgument(found.at("--time"));
+  if (found.count("--site")) options.start.site = ParseSiteArgument(found.at("--site"));
   if (found.count("--pictures")) {
     options.start.pictureFolder = ParsePictureFolderArgument(found.at("--pictures"));
   }
@@ -50,17 +52,22 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help,
 
 std::string UsageText() {
   return "Usage:\n"
-         "  skyrond [--data DIR] [--date YYYY-MM-DD] [--catalogue YEAR] [--pictures DIR]\n"
+         "  skyrond [--data DIR] [--date YYYY-MM-DD] [--time HH:MM] [--site N]\n"
+         "          [--catalogue YEAR] [--pictures DIR]\n"
          "  skyrond --version [--data DIR]\n"
          "  skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR]\n"
-         "          [--date YYYY-MM-DD] [--catalogue YEAR]\n"
+         "          [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--catalogue YEAR]\n"
          "  skyrond report ...\n"
+         "  skyrond zhr ...\n"
          "  skyrond sheet ...\n"
          "\n"
          "Options:\n"
          "  --data DIR          the data folder (default: skd/ in the current folder, next to\n"
          "                      the program, or the installed one)\n"
-         "  --date YYYY-MM-DD   start the clock on this date at 21:00 instead of today\n"
+         "  --date YYYY-MM-DD   start the clock on this date instead of today\n"
+         "  --time HH:MM        start the clock at this time instead of 21:00\n"
+         "  --site N            start at site N (0-4) instead of the one stored in miesta.dat\n"
+         "                      (the stored file is not changed)\n"
          "  --catalogue YEAR    the IMO working list 2006, 2007 or 2026 (default: 2026)\n"
          "  --pictures DIR      where observation sheets go (default: pictures/)\n"
          "  --headless          run without a window, input from --script\n"
@@ -70,6 +77,8 @@ std::string UsageText() {
          "  --version           the program's name and version and the data folder in use\n"
          "  --help              this text\n"
          "  report ...          the night report (skyrond report --help)\n"
+         "  zhr ...             the ZHR calculator for one observing interval (skyrond zhr "
+         "--help)\n"
          "  sheet ...           the observation sheet (skyrond sheet --help)\n";
 }
 

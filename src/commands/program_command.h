@@ -1,9 +1,10 @@
 // The command line of the interactive program and its headless runs (no command word):
 //
-//   skyrond [--data DIR] [--date YYYY-MM-DD] [--catalogue YEAR]
+//   skyrond [--data DIR] [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--catalogue YEAR]
+//           [--pictures DIR]
 //   skyrond --version [--data DIR]
 //   skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR] [--date YYYY-MM-DD]
-//           [--catalogue YEAR]
+//                      [--time HH:MM] [--site N] [--catalogue YEAR]
 #pragma once
 
 #include <string>

@@ -226,8 +226,20 @@ ReportSection CatalogueSection(const ProgramState& s) {
           "Catalogue " + s.catalogueFile + " " + label + "\n"};
 }
 
+// "YYYY-MM-DD HH:MM" of a shower's maximum, as the information panel finds it; null for a
+// daytime stream.
+nlohmann::ordered_json MaximumJson(const std::optional<SkyClock>& maximum) {
+  if (!maximum) return nullptr;
+  return JsonObject().Text("date", DateText(*maximum)).Text("time", ClockText(*maximum)).Value();
+}
+
+std::string MaximumText(const std::optional<SkyClock>& maximum) {
+  return maximum ? ", maximum " + DateText(*maximum) + " " + ClockText(*maximum) : "";
+}
+
 // The active showers in list order; a shower without a radiant position has nulls.
-ReportSection ShowersSection(const ProgramState& s) {
+ReportSection ShowersSection(const ProgramState& s,
+                             const std::vector<std::optional<SkyClock>>& maxima) {
   const int count = static_cast<int>(s.activeShowers.activeCount);
   nlohmann::ordered_json json = nlohmann::ordered_json::array();
   std::string text = count == 0 ? "Showers   none active\n" : "";
@@ -243,26 +255,31 @@ ReportSection ShowersSection(const ProgramState& s) {
       const double alt = RadToDeg(EquatorialToHorizontal(s, ra, dec).alt);
       j.Number("ra_deg", RaDegrees(ra), 4).Number("dec_deg", RadToDeg(dec), 4);
       j.Number("altitude_deg", alt, 2);
-      std::snprintf(line, sizeof line,
-                    "%s%2d %-3s %-24s RA %8.3f, Dec %+8.3f deg, altitude %+5.1f\n",
+      std::snprintf(line, sizeof line, "%s%2d %-3s %-24s RA %8.3f, Dec %+8.3f deg, altitude %+5.1f",
                     e == 1 ? "Showers " : "        ", e, shower.code.c_str(), name.c_str(),
                     RaDegrees(ra), RadToDeg(dec), alt);
     } else {
       j.Null("ra_deg").Null("dec_deg").Null("altitude_deg");
-      std::snprintf(line, sizeof line, "%s%2d %-3s %-24s no radiant position\n",
+      std::snprintf(line, sizeof line, "%s%2d %-3s %-24s no radiant position",
                     e == 1 ? "Showers " : "        ", e, shower.code.c_str(), name.c_str());
     }
-    json.push_back(j.Value());
-    text += line;
+    const std::optional<SkyClock>& maximum =
+        static_cast<std::size_t>(e) <= maxima.size() ? maxima[e - 1] : std::nullopt;
+    nlohmann::ordered_json entry = j.Value();
+    entry["maximum"] = MaximumJson(maximum);
+    json.push_back(entry);
+    text += std::string(line) + MaximumText(maximum) + "\n";
   }
   return {"showers", json, text};
 }
 
 }  // namespace
 
-std::vector<ReportSection> ReportSections(const ProgramState& s) {
-  return {SiteSection(s),    ClockSection(s),     SunSection(s),    MoonSection(s),
-          PlanetsSection(s), CatalogueSection(s), ShowersSection(s)};
+std::vector<ReportSection> ReportSections(const ProgramState& s,
+                                          const std::vector<std::optional<SkyClock>>& maxima) {
+  return {SiteSection(s),           ClockSection(s),   SunSection(s),
+          MoonSection(s),           PlanetsSection(s), CatalogueSection(s),
+          ShowersSection(s, maxima)};
 }
 
 void PrintReport(const std::vector<ReportSection>& sections, bool json, std::ostream& out) {

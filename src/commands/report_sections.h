@@ -5,6 +5,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@ struct ReportSection {
   std::string text;             // its lines for people
 };
 
-// The sections of one recompute pass, in their order.
-std::vector<ReportSection> ReportSections(const ProgramState& s);
+// The sections of one recompute pass, in their order; maxima holds the clock time of each listed
+// shower's maximum in list order (nullopt for a daytime stream).
+std::vector<ReportSection> ReportSections(const ProgramState& s,
+                                          const std::vector<std::optional<SkyClock>>& maxima);
 
 // The text lines of every section, or one JSON object of them.
 void PrintReport(const std::vector<ReportSection>& sections, bool json, std::ostream& out);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "commands/command_arguments.h"
+#include "commands/night_state.h"
 #include "commands/usage_error.h"
 #include "core/data_error.h"
 #include "core/data_folder.h"
@@ -19,16 +20,8 @@ constexpr const char* kUsage =
     "usage: skyrond sheet [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--shower CODE]\n"
     "                     [--data DIR] [--pictures DIR] [--catalogue 2006|2007|2026] [--png]\n";
 
-const std::vector<OptionSpec> kSheetOptions = {
-    {"--date", true},  {"--time", true},     {"--site", true},      {"--shower", true},
-    {"--data", true},  {"--pictures", true}, {"--catalogue", true}, {"--png", false},
-    {"--help", false}, {"-h", false},
-};
-
 struct SheetOptions {
-  StartOptions start;
-  std::optional<int> site;
-  std::array<int, 2> time = {21, 0};
+  NightOptions night;
   std::string shower;  // "" for the first active one
   std::string pictureFolder = "pictures/";
   bool png = false;
@@ -36,22 +29,33 @@ struct SheetOptions {
 };
 
 SheetOptions ParseSheetOptions(const std::vector<std::string>& args) {
-  const std::map<std::string, std::string> found = ReadArguments(args, kSheetOptions);
+  std::vector<OptionSpec> specs = NightOptionSpecs();
+  specs.insert(specs.end(), {{"--shower", true},
+                             {"--pictures", true},
+                             {"--png", false},
+                             {"--help", false},
+                             {"-h", false}});
+  const std::map<std::string, std::string> found = ReadArguments(args, specs);
   SheetOptions o;
+  o.night = ReadNightOptions(found);
   o.help = found.count("--help") + found.count("-h") > 0;
   o.png = found.count("--png") > 0;
-  if (found.count("--date")) o.start.date = ParseDateArgument(found.at("--date"));
-  if (found.count("--time")) o.time = ParseTimeArgument(found.at("--time"));
-  if (found.count("--site")) o.site = ParseSiteArgument(found.at("--site"));
-  if (found.count("--catalogue")) {
-    o.start.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
-  }
   if (found.count("--shower")) o.shower = found.at("--shower");
-  o.start.dataFolder = found.count("--data") ? ParseDataFolderArgument(found.at("--data"))
-                                             : FindDataFolder("/proc/self/exe");
-  if (found.count("--pictures"))
+  if (found.count("--pictures")) {
     o.pictureFolder = ParsePictureFolderArgument(found.at("--pictures"));
+  }
   return o;
+}
+
+// The start-up of the night.
+StartOptions StartOptionsOf(const NightOptions& night) {
+  StartOptions start;
+  start.dataFolder = night.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : night.dataFolder;
+  start.date = night.date;
+  start.catalogueChoice = night.catalogueChoice;
+  start.time = night.time;
+  start.site = night.site;
+  return start;
 }
 
 // The list entry of the active shower `code` (the first entry for ""), 0 when it is not active.
@@ -75,9 +79,8 @@ std::string ActiveCodes(const ProgramState& s) {
 
 // Starts the program, picks the shower and writes the sheet; returns the exit code.
 int WriteSheet(const SheetOptions& o, std::ostream& out, std::ostream& err) {
-  BatchSession session(o.start);
+  BatchSession session(StartOptionsOf(o.night));
   ProgramState& s = session.State();
-  UseSiteAndTime(s, o.site, o.time);
   const int entry = ActiveEntry(s, o.shower);
   if (entry == 0) {
     err << "skyrond sheet: " << (o.shower.empty() ? "no shower" : "the shower " + o.shower)

@@ -329,7 +329,6 @@ struct ProgramState {
   ActiveShowerList activeShowers;
   RadiantTable radiants;
   ZhrInputs zhr;
-  int lastTriangleSlash = 0;
 
   // Reference data held for the whole run.
   std::array<std::string, 103> fontGlyphs{};                       // records 1..102: codes 21..122

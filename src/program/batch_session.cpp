@@ -1,8 +1,5 @@
 #include "program/batch_session.h"
 
-#include "astro/clock.h"
-#include "ui/panel_frame.h"
-
 namespace skyrond {
 
 BatchSession::BatchSession(const StartOptions& options)
@@ -19,22 +16,6 @@ BatchSession::BatchSession(const StartOptions& options)
 BatchSession::~BatchSession() {
   ExitProgram(*state_);
   state_->input = nullptr;
-}
-
-void UseSiteAndTime(ProgramState& s, std::optional<int> site,
-                    std::optional<std::array<int, 2>> time) {
-  if (!site && !time) return;
-  if (site) {
-    s.siteList.currentSite = static_cast<float>(*site);
-    s.site = s.siteList.sites.at(static_cast<std::size_t>(*site));
-    DeriveSiteConstants(s);
-  }
-  if (time) {
-    s.clock.hour = static_cast<float>((*time)[0]);
-    s.clock.minute = static_cast<float>((*time)[1]);
-  }
-  s.chartDirty = 1;
-  DrawPanelFrame(s);
 }
 
 }  // namespace skyrond

@@ -3,9 +3,7 @@
 // screen would show.
 #pragma once
 
-#include <array>
 #include <memory>
-#include <optional>
 
 #include "core/program_state.h"
 #include "platform/script_input.h"
@@ -27,10 +25,5 @@ class BatchSession {
   std::unique_ptr<ScriptInput> input_;
   std::unique_ptr<ProgramState> state_;  // too large for the stack
 };
-
-// Moves the program to site `site` of the locality list and to the time of day (hour, minute) of
-// the clock's date, then redraws the panel frame, which runs the recompute pass.
-void UseSiteAndTime(ProgramState& s, std::optional<int> site,
-                    std::optional<std::array<int, 2>> time);
 
 }  // namespace skyrond

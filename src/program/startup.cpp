@@ -21,7 +21,8 @@ void OverwriteBoundaryEntry760(ProgramState& s) {
   s.boundarySegments[760] = {pi * 11 / 12, pi * -40 / 180, pi * -35 / 180};
 }
 
-void UseCurrentSite(ProgramState& s) {
+void UseCurrentSite(ProgramState& s, const StartOptions& options) {
+  if (options.site) s.siteList.currentSite = static_cast<float>(*options.site);
   int index = static_cast<int>(s.siteList.currentSite);
   if (index < 0 || index >= kSiteCount) index = 0;
   s.site = s.siteList.sites[index];
@@ -37,6 +38,14 @@ void StartClock(ProgramState& s, const StartOptions& options) {
   }
   s.selectedClockField = 2;
   FillNameTables(s);
+}
+
+// The catalogue's dates carry the time of day of its loading, 21:00 of the first date, whatever
+// time the clock then starts at (the night report loads it the same way).
+void SetStartTime(ProgramState& s, const StartOptions& options) {
+  if (!options.time) return;
+  s.clock.hour = static_cast<float>((*options.time)[0]);
+  s.clock.minute = static_cast<float>((*options.time)[1]);
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   s.siteList = ReadSiteList(folder + "miesta.dat");
   // A save killed just before its rename leaves its named temporary file; nothing else removes it.
   RemoveStaleTempFiles(folder + "miesta.dat");
-  UseCurrentSite(s);
+  UseCurrentSite(s, options);
   StartClock(s, options);
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
@@ -67,6 +76,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
     s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
   }
   LoadShowerCatalogue(s);
+  SetStartTime(s, options);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");
 }
 

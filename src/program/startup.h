@@ -12,10 +12,15 @@
 namespace skyrond {
 
 struct StartOptions {
-  std::string dataFolder;                  // with a trailing slash
-  std::optional<std::array<int, 3>> date;  // year, month, day instead of today
-  std::optional<int> catalogueChoice;      // instead of the newest list (catalogue_choice.h)
-  std::string pictureFolder;               // with a trailing slash; empty: "pictures/"
+  std::string dataFolder = "";                            // with a trailing slash
+  std::optional<std::array<int, 3>> date = std::nullopt;  // year, month, day instead of today
+  // Instead of the newest list (catalogue_choice.h).
+  std::optional<int> catalogueChoice = std::nullopt;
+  std::string pictureFolder = "";  // with a trailing slash; empty: "pictures/"
+  // Hour and minute instead of 21:00.
+  std::optional<std::array<int, 2>> time = std::nullopt;
+  // A site of "miesta.dat" instead of its current site; the file is not changed.
+  std::optional<int> site = std::nullopt;
 };
 
 // The whole start-up sequence, ending with the first screen drawn. Throws DataError.

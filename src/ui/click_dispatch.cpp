@@ -8,11 +8,16 @@
 #include "sheet/observation_sheet.h"
 #include "showers/catalogue.h"
 #include "ui/active_list_panel.h"
+#include "ui/help_screen.h"
 #include "ui/key_dispatch.h"
 #include "ui/mouse_input.h"
 #include "ui/palette.h"
 #include "ui/recompute_pass.h"
 #include "ui/refresh_panel.h"
+#include "ui/shower_information.h"
+#include "ui/shower_jump.h"
+#include "ui/shower_list_viewer.h"
+#include "ui/zhr_panel.h"
 
 namespace skyrond {
 namespace {
@@ -95,6 +100,18 @@ void RunToolbarIcon(ProgramState& s, int icon) {
       RecomputeAndRedraw(s);
       break;
     }
+    case 7:
+      OpenShowerList(s);
+      break;
+    case 8:
+      OpenDaytimeList(s);
+      break;
+    case 9:
+      OpenShowerInformation(s);
+      break;
+    case 10:
+      OpenZhrCalculator(s);
+      break;
     case 11:
       ToggleNightVision(s);
       break;
@@ -104,6 +121,9 @@ void RunToolbarIcon(ProgramState& s, int icon) {
     case 13:
       s.siteEditorOpen = -s.siteEditorOpen;
       RecomputeAndRedraw(s);
+      break;
+    case 14:
+      OpenHelp(s);
       break;
     default:
       break;
@@ -178,9 +198,16 @@ bool ZoomClick(ProgramState& s, float x, float y) {
 }
 
 // A click into the chart centres the detail chart on the sky position under the pointer; coming
-// from the all-sky view it starts at zoom 2.
+// from the all-sky view it starts at zoom 2. While the shower list is shown, a click on a line
+// jumps to that shower's maximum.
 void ChartAreaClick(ProgramState& s, float x, float y) {
-  if (!Within(y, -230, 174) || !Within(x, -120, 310) || s.showerListOpen != -1) return;
+  if (!Within(y, -230, 174) || !Within(x, -120, 310)) return;
+  if (s.showerListOpen == 1) {
+    s.listHoverLine = static_cast<int>(std::floor((174 - y) / 10));
+    JumpFromShowerList(s, s.listHoverLine);
+    return;
+  }
+  if (s.showerListOpen != -1) return;
   UpdatePointedSky(s);
   s.chartView.centreRa = s.pointedRA;
   s.chartView.centreDec = s.pointedDec;
@@ -200,6 +227,7 @@ int ToolbarIcon(float x, float y) {
 void LeftClick(ProgramState& s) {
   const float x = s.mouseX, y = s.mouseY;
   CloseDaytimeList(s);
+  if (s.zhrCalcOpen == 1 && ZhrFieldClick(s, x, y)) return;
   if (LmStripClick(s, x, y) || NightGraphCloseBox(s, x, y)) return;
   if (const int icon = ToolbarIcon(x, y); icon != 0) {
     RunToolbarIcon(s, icon);

@@ -57,7 +57,12 @@ void HandleKey(ProgramState& s) {
   if (key == keys::kEsc) {
     CloseEverything(s);
   } else if (key == keys::kEnter) {
+    // The redraw wipes a daytime list too, so that list gives back the yearly catalogue.
     s.showerListOpen = -1;
+    if (s.daytimeListOpen == 1) {
+      s.daytimeListOpen = -1;
+      s.catalogueFile = s.savedCatalogueFile;
+    }
     DrawSkyChart(s);
   } else if (key == keys::kUp) {
     StepClockField(s, +1);

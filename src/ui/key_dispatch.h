@@ -6,7 +6,7 @@
 
 namespace skyrond {
 
-// Esc (closes every open panel in turn), Enter (closes the shower list), the arrow keys and Alt-X
+// Esc (closes every open panel in turn), Enter (closes the shower lists), the arrow keys and Alt-X
 // in keyText; other keys are ignored.
 void HandleKey(ProgramState& s);
 

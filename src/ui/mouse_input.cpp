@@ -16,6 +16,7 @@ namespace skyrond {
 namespace {
 
 constexpr int kReadoutRow = 4;
+constexpr float kListMarkLeft = -119, kListMarkRight = -116;
 
 // The selected shower's entry has a radiant to measure the distance to.
 bool HasSelectedRadiant(const ProgramState& s) {
@@ -98,18 +99,19 @@ void WriteReadout(ProgramState& s) {
   }
 }
 
-// While the catalogue list fills the chart area, a red mark in the column x -7..0 shows the list
-// line under the pointer.
+// While the catalogue list fills the chart area, a red mark shows the list line under the
+// pointer. The mark stands in the sheet's margin left of the text (x -119..-116): a column through
+// the text would wipe the 19th character of every line, where the longest names end.
 void MarkHoveredListLine(ProgramState& s) {
   const float x = s.mouseX, y = s.mouseY;
   if (s.showerListOpen != 1 || s.daytimeListOpen == 1) return;
   if (y < -230 || y > 174 || x < -120 || x > 310) return;
   s.listHoverLine = static_cast<int>(std::floor((174 - y) / 10));
   if (s.listHoverLine == s.lastHoverLine) return;
-  s.screen.DrawLine(-7, 173, 0, -228, 15, LineShape::kFilledBox);
+  s.screen.DrawLine(kListMarkLeft, 173, kListMarkRight, -228, 15, LineShape::kFilledBox);
   if (s.listHoverLine > 0 && s.listHoverLine <= s.catalogue.mainCount) {
     const float y0 = 173.0f - 10.0f * static_cast<float>(s.listHoverLine + 1);
-    s.screen.DrawLine(-7, y0, 0, y0 + 8, 4, LineShape::kFilledBox);
+    s.screen.DrawLine(kListMarkLeft, y0, kListMarkRight, y0 + 8, 4, LineShape::kFilledBox);
   }
   s.lastHoverLine = s.listHoverLine;
 }

@@ -10,6 +10,7 @@
 #include "ui/active_list_panel.h"
 #include "ui/moon_picture.h"
 #include "ui/panel_text.h"
+#include "ui/zhr_panel.h"
 
 namespace skyrond {
 namespace {
@@ -104,6 +105,8 @@ void RefreshPanel(ProgramState& s) {
   s.screen.DrawLine(-314, -32, -134, -162, 0, LineShape::kFilledBox);
   TogglePointer(s);
   DrawActiveShowerList(s);
+  // An open calculator follows every change of the clock.
+  if (s.zhrCalcOpen == 1) ZhrRecalculate(s);
 }
 
 }  // namespace skyrond

@@ -1,6 +1,7 @@
 #include "ui/text_field.h"
 
 #include "core/input.h"
+#include "showers/zhr_calculation.h"
 
 namespace skyrond {
 namespace {
@@ -51,7 +52,7 @@ FieldEnd RunField(ProgramState& s, int row, int col, std::size_t width, bool esc
 }  // namespace
 
 std::size_t TextFieldWidth(const ProgramState& s) {
-  return s.zhrCalcOpen == 1 ? 5 : 17;
+  return s.zhrCalcOpen == 1 ? kZhrFieldWidth : 17;
 }
 
 std::string ReadTextField(ProgramState& s, int row, int col) {

@@ -9,7 +9,7 @@
 
 namespace skyrond {
 
-// The cells of a field: 17, or 5 while the ZHR calculator is open.
+// The cells of a field: 17, or kZhrFieldWidth (5) while the ZHR calculator is open.
 std::size_t TextFieldWidth(const ProgramState& s);
 
 // Clears the field at text cell (row, col) - TextFieldWidth cells - and reads a text typed there

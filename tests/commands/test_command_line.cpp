@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "--date: '2024-2-01' is not a date of the form YYYY-MM-DD"},
         BadArguments{"--date=tomorrow", "'tomorrow' is not a date of the form YYYY-MM-DD"},
         BadArguments{"--data", "--data needs a value"},
+        BadArguments{"--time 24:00", "--time: '24:00' is not a time of day HH:MM"},
+        BadArguments{"--headless --site 5", "--site: '5' is not a site number 0..4"},
+        BadArguments{"zhr --shower PER", "skyrond zhr: give either --duration or --end"},
         BadArguments{"--headless --script", "--script needs a value"},
         BadArguments{"--data a --data b", "--data is given twice"},
         BadArguments{"--script s.txt", "--script is for headless runs: add --headless"},
@@ -92,6 +95,17 @@ TEST(CommandLine, VersionNamesTheProgramAndTheDataFolderInUse) {
   // Without --data: the tests run in the source folder, whose skd/ comes first.
   result = RunSkyrond("--version");
   EXPECT_EQ(result.out, "skyrond 1.0\ndata folder: " + data + "\n");
+}
+
+TEST(CommandLine, TheZhrCommandWordRunsTheCalculator) {
+  RunResult result = RunSkyrond("zhr --help");
+  EXPECT_EQ(result.code, 0);
+  EXPECT_EQ(result.out.rfind("usage: skyrond zhr", 0), 0u) << result.out;
+  result = RunSkyrond("zhr --data " + testing::DataFolder() +
+                      " --date 2007-08-12 --time 23:00 --shower PER --duration 60 --lm 6.5"
+                      " --meteors 20 --json");
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_EQ(result.out.rfind("{\"shower\":\"PER\",", 0), 0u) << result.out;
 }
 
 TEST(CommandLine, AnUnreadableScriptIsADataError) {

@@ -18,10 +18,11 @@
 namespace skyrond {
 namespace {
 
-nlohmann::json ReportJson(const std::string& date, const std::string& time = "21:00") {
+nlohmann::json ReportJson(const std::string& date, const std::string& time = "21:00",
+                          const std::string& catalogue = "2026") {
   std::ostringstream out, err;
   EXPECT_EQ(RunNightReport({"--date", date, "--time", time, "--site", "0", "--data",
-                            testing::DataFolder(), "--json"},
+                            testing::DataFolder(), "--catalogue", catalogue, "--json"},
                            out, err),
             0)
       << err.str();
@@ -37,7 +38,7 @@ TEST_P(ReportShowers, MatchTheProgramsActiveListAndRadiants) {
   s->input = &input;
   std::array<int, 3> ymd{std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
                          std::stoi(date.substr(8, 2))};
-  StartProgram(*s, StartOptions{testing::DataFolder(), ymd, std::nullopt, ""});
+  StartProgram(*s, StartOptions{testing::DataFolder(), ymd});
 
   const nlohmann::json json = ReportJson(date);
   EXPECT_EQ(json["catalogue"], "cat2026.tab");
@@ -76,6 +77,36 @@ TEST(ReportShowers, PerseidsNightListsThemWithTheirRadiantAboveTheHorizonAtMidni
     EXPECT_GT(entry["altitude_deg"].get<double>(), 20);
   }
   EXPECT_TRUE(found) << json;
+}
+
+TEST(ReportShowers, EachShowerCarriesTheTimeOfItsMaximum) {
+  const nlohmann::json august = ReportJson("2007-08-12", "21:00", "2007");
+  ASSERT_EQ(august["showers"][2]["code"], "PER");
+  EXPECT_EQ(august["showers"][2]["maximum"],
+            nlohmann::json::parse(R"({"date": "2007-08-13", "time": "06:30"})"));
+  for (const nlohmann::json& entry : august["showers"]) {
+    const nlohmann::json& maximum = entry["maximum"];
+    ASSERT_TRUE(maximum.is_object()) << entry;
+    EXPECT_EQ(maximum["date"].get<std::string>().substr(0, 5), "2007-") << entry;
+    EXPECT_EQ(maximum["time"].get<std::string>().size(), 5u) << entry;
+  }
+  // In June only daytime streams are listed: they have no maximum search.
+  const nlohmann::json june = ReportJson("2007-06-07", "21:00", "2007");
+  ASSERT_FALSE(june["showers"].empty());
+  for (const nlohmann::json& entry : june["showers"]) {
+    EXPECT_GT(entry["slot"].get<int>(), kMainShowerSlots);
+    EXPECT_TRUE(entry["maximum"].is_null()) << entry;
+  }
+
+  std::ostringstream out, err;
+  ASSERT_EQ(RunNightReport({"--date", "2007-08-12", "--catalogue", "2007", "--site", "0", "--data",
+                            testing::DataFolder()},
+                           out, err),
+            0);
+  EXPECT_NE(out.str().find("PER Perseids                 RA   44.800, Dec  +57.800 deg, altitude  "
+                           "+9.1, maximum 2007-08-13 06:30\n"),
+            std::string::npos)
+      << out.str();
 }
 
 struct NameCase {

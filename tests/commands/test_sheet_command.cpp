@@ -53,9 +53,10 @@ TEST(SheetCommand, WritesTheFileThatIconTwelveWrites) {
 
   StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 12}, 2,
                        folder + "screen/"};
+  options.time = std::array<int, 2>{23, 0};
+  options.site = 0;
   BatchSession session(options);
   ProgramState& s = session.State();
-  UseSiteAndTime(s, 0, std::array<int, 2>{23, 0});
   int entry = 0;
   for (int e = 1; e <= static_cast<int>(s.activeShowers.activeCount); ++e) {
     if (s.catalogue.slots[s.activeShowers.entries[e]].code == "PER") entry = e;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "core/data_error.h"
 #include "platform/script_input.h"
@@ -19,7 +22,7 @@ class StartupTest : public ::testing::Test {
   void SetUp() override {
     state_ = std::make_unique<ProgramState>();
     state_->input = &input_;
-    StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 12}, std::nullopt, ""};
+    StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 12}};
     StartProgram(*state_, options);
   }
   void TearDown() override { ExitProgram(*state_); }
@@ -127,13 +130,43 @@ TEST(StartupErrors, MissingSiteListStopsBeforeTheToolbar) {
   ScriptInput input("");
   s->input = &input;
   try {
-    StartProgram(*s, StartOptions{folder, std::nullopt, std::nullopt, ""});
+    StartProgram(*s, StartOptions{folder});
     FAIL() << "start-up went on without miesta.dat";
   } catch (const DataError& e) {
     EXPECT_NE(std::string(e.what()).find("miesta.dat"), std::string::npos) << e.what();
   }
   EXPECT_EQ(s->screen.GetPixel(-320, -240), 0) << "the frame is drawn with the toolbar";
   EXPECT_EQ(s->screen.GetPixel(0, -8), 11) << "the pointer shape stays at the page centre";
+}
+
+}  // namespace
+}  // namespace skyrond
+
+namespace skyrond {
+namespace {
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(StartOptions, TimeAndSiteReplaceTheStartValuesButNotTheStoredSite) {
+  const std::string before = FileBytes(testing::DataFolder() + "miesta.dat");
+  auto s = std::make_unique<ProgramState>();
+  ScriptInput input("");
+  s->input = &input;
+  StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 13}};
+  options.time = std::array<int, 2>{3, 45};
+  options.site = 2;
+  StartProgram(*s, options);
+  EXPECT_EQ(s->clock.day, 13);
+  EXPECT_EQ(s->clock.hour, 3);
+  EXPECT_EQ(s->clock.minute, 45);
+  EXPECT_EQ(s->siteList.currentSite, 2);
+  EXPECT_EQ(s->site.name, s->siteList.sites[2].name);
+  EXPECT_EQ(s->siteConstants.timeZone, s->siteList.sites[2].timeZone);
+  EXPECT_EQ(FileBytes(testing::DataFolder() + "miesta.dat"), before);
+  ExitProgram(*s);
 }
 
 }  // namespace

@@ -75,10 +75,10 @@ TEST(ListMarker, MarksTheCatalogueLineUnderThePointer) {
   s.showerListOpen = 1;
   session.Run("move 100 150\n");  // line INT((174 - 150) / 10) = 2
   EXPECT_EQ(s.listHoverLine, 2);
-  EXPECT_EQ(s.screen.GetPixel(-3, 147), 4);
+  EXPECT_EQ(s.screen.GetPixel(-117, 147), 4);
   session.Run("move 100 120\n");  // line 5
-  EXPECT_EQ(s.screen.GetPixel(-3, 147), 15);
-  EXPECT_EQ(s.screen.GetPixel(-3, 117), 4);
+  EXPECT_EQ(s.screen.GetPixel(-117, 147), 15);
+  EXPECT_EQ(s.screen.GetPixel(-117, 117), 4);
 
   s.daytimeListOpen = 1;
   session.Run("move 100 100\n");

@@ -19,7 +19,8 @@ void Session::Run(const std::string& script) {
   MainLoop(*state);
 }
 
-Session StartSession(const std::string& dataFolder, std::array<int, 3> date) {
+Session StartSession(const std::string& dataFolder, std::array<int, 3> date,
+                     std::optional<int> catalogueChoice) {
   Session session;
   session.state = std::make_unique<ProgramState>();
   session.input = std::make_unique<ScriptInput>("");
@@ -27,6 +28,7 @@ Session StartSession(const std::string& dataFolder, std::array<int, 3> date) {
   StartOptions options;
   options.dataFolder = dataFolder;
   options.date = date;
+  options.catalogueChoice = catalogueChoice;
   StartProgram(*session.state, options);
   return session;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/program_state.h"
@@ -24,8 +25,15 @@ struct Session {
   void Run(const std::string& script);
 };
 
-// Start-up with the data folder (trailing slash) and the date; the first screen is drawn.
-Session StartSession(const std::string& dataFolder, std::array<int, 3> date);
+// catalogueChoice of the IMO 2006 and 2007 lists, which the tests of the shower tools were
+// written for.
+constexpr int kImo2006 = 1;
+constexpr int kImo2007 = 2;
+
+// Start-up with the data folder (trailing slash), the date and the catalogue (default the
+// newest); the first screen is drawn.
+Session StartSession(const std::string& dataFolder, std::array<int, 3> date,
+                     std::optional<int> catalogueChoice = std::nullopt);
 
 // The small complete data folder tests/fixtures/skd/.
 std::string FixtureDataFolder();

@@ -1,0 +1,95 @@
+// The shower tools of the toolbar, each as one click triggers it, on 2007-08-12 at 21:00 at
+// Calar Alto with the Perseids selected: the search for their maximum, the information panel
+// (search, recompute pass, panel), the ZHR panel's recomputation, the list viewer and the help
+// screen. The clock is put back before every run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "program/startup.h"
+#include "showers/shower_maximum.h"
+#include "ui/help_screen.h"
+#include "ui/recompute_pass.h"
+#include "ui/shower_information.h"
+#include "ui/shower_list_viewer.h"
+#include "ui/zhr_panel.h"
+
+namespace {
+
+constexpr int kPerseidsEntry = 3;
+
+std::unique_ptr<skyrond::ProgramState> StartedProgram() {
+  auto s = std::make_unique<skyrond::ProgramState>();
+  skyrond::StartOptions options;
+  options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
+  options.date = std::array<int, 3>{2007, 8, 12};
+  skyrond::StartProgram(*s, options);
+  s->selectedShower = kPerseidsEntry;
+  s->listLine = kPerseidsEntry;
+  return s;
+}
+
+void BM_SearchShowerMaximum(benchmark::State& state) {
+  auto s = StartedProgram();
+  const skyrond::SkyClock start = s->clock;
+  for (auto _ : state) {
+    s->clock = start;
+    benchmark::DoNotOptimize(skyrond::SearchShowerMaximum(*s, 8, 13, 140.0f));
+  }
+  skyrond::ExitProgram(*s);
+}
+BENCHMARK(BM_SearchShowerMaximum)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowShowerInformation(benchmark::State& state) {
+  auto s = StartedProgram();
+  const skyrond::SkyClock start = s->clock;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s->clock = start;
+    s->chartDirty = 0;
+    skyrond::RecomputeAndRedraw(*s);
+    s->listLine = kPerseidsEntry;
+    state.ResumeTiming();
+    skyrond::ShowShowerInformation(*s);
+    benchmark::DoNotOptimize(s->screen.Page().data());
+  }
+  skyrond::ExitProgram(*s);
+}
+BENCHMARK(BM_ShowShowerInformation)->Unit(benchmark::kMicrosecond);
+
+void BM_ZhrRecalculate(benchmark::State& state) {
+  auto s = StartedProgram();
+  s->zhrCalcOpen = 1;
+  s->zhr.duration = 60;
+  s->zhr.meteorCount = 16;
+  s->zhr.triangleText = "5/3";
+  for (auto _ : state) {
+    skyrond::ZhrRecalculate(*s);
+    benchmark::DoNotOptimize(s->screen.Page().data());
+  }
+  skyrond::ExitProgram(*s);
+}
+BENCHMARK(BM_ZhrRecalculate)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowCatalogueList(benchmark::State& state) {
+  auto s = StartedProgram();
+  s->showerListOpen = 1;
+  for (auto _ : state) {
+    skyrond::ShowCatalogueList(*s);
+    benchmark::DoNotOptimize(s->screen.Page().data());
+  }
+  skyrond::ExitProgram(*s);
+}
+BENCHMARK(BM_ShowCatalogueList)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowHelp(benchmark::State& state) {
+  auto s = StartedProgram();
+  for (auto _ : state) {
+    skyrond::ShowHelp(*s);
+    benchmark::DoNotOptimize(s->screen.Page().data());
+  }
+  skyrond::ExitProgram(*s);
+}
+BENCHMARK(BM_ShowHelp)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "commands/night_state.h"
+
+#include "astro/astronomy_pass.h"
+#include "astro/clock.h"
+#include "astro/planet_file.h"
+#include "core/data_folder.h"
+#include "data/site_list_file.h"
+#include "showers/activity.h"
+#include "showers/catalogue.h"
+#include "showers/catalogue_choice.h"
+#include "showers/radiants.h"
+
+namespace skyrond {
+
+const std::vector<OptionSpec>& NightOptionSpecs() {
+  static const std::vector<OptionSpec> kSpecs = {{"--date", true},
+                                                 {"--time", true},
+                                                 {"--site", true},
+                                                 {"--data", true},
+                                                 {"--catalogue", true}};
+  return kSpecs;
+}
+
+NightOptions ReadNightOptions(const std::map<std::string, std::string>& found) {
+  NightOptions o;
+  if (found.count("--date")) o.date = ParseDateArgument(found.at("--date"));
+  if (found.count("--time")) o.time = ParseTimeArgument(found.at("--time"));
+  if (found.count("--site")) o.site = ParseSiteArgument(found.at("--site"));
+  if (found.count("--data")) o.dataFolder = ParseDataFolderArgument(found.at("--data"));
+  if (found.count("--catalogue")) {
+    o.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
+  }
+  return o;
+}
+
+void PrepareNightState(ProgramState& s, const NightOptions& o) {
+  // The running executable stands in for argv[0], so skd/ next to it is found as well.
+  s.dataFolder = o.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.dataFolder;
+  s.siteList = ReadSiteList(s.dataFolder + "miesta.dat");
+  int site = o.site ? *o.site : static_cast<int>(s.siteList.currentSite);
+  if (site < 0 || site >= kSiteCount) site = 0;
+  s.siteList.currentSite = static_cast<float>(site);
+  s.site = s.siteList.sites[site];
+  DeriveSiteConstants(s);
+  LoadPlanetSeries(s);
+  FillNameTables(s);
+  InitClock(s);
+  if (o.date) {
+    s.clock.year = static_cast<float>((*o.date)[0]);
+    s.clock.month = static_cast<float>((*o.date)[1]);
+    s.clock.day = static_cast<float>((*o.date)[2]);
+  }
+  // The program loads the catalogue at start-up, with the clock at 21:00 of its first date; the
+  // stored dates carry that time of day, so the commands load it the same way.
+  if (o.catalogueChoice) {
+    s.catalogueChoice = *o.catalogueChoice;
+    s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
+  }
+  LoadShowerCatalogue(s);
+  s.clock.hour = static_cast<float>(o.time[0]);
+  s.clock.minute = static_cast<float>(o.time[1]);
+}
+
+void RunNightPass(ProgramState& s) {
+  ComputeAstronomyPass(s);
+  BuildActiveShowerList(s);
+  ComputeRadiants(s);
+}
+
+}  // namespace skyrond

@@ -1,0 +1,40 @@
+// The night the batch commands compute: the site, the planet series, the clock at a date and time
+// and the shower catalogue, prepared as the program prepares them at start-up, and the recompute
+// pass of the astronomy and the showers.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/command_arguments.h"
+#include "core/program_state.h"
+
+namespace skyrond {
+
+struct NightOptions {
+  std::optional<std::array<int, 3>> date;  // year, month, day; default today
+  std::array<int, 2> time = {21, 0};       // hour, minute
+  std::optional<int> site;                 // default the current site of "miesta.dat"
+  std::optional<int> catalogueChoice;      // default the newest list (catalogue_choice.h)
+  std::string dataFolder;                  // default the folder the program itself would use
+};
+
+// --date, --time, --site, --data and --catalogue, for a command's option list.
+const std::vector<OptionSpec>& NightOptionSpecs();
+
+// The night options among the options found by ReadArguments. Throws UsageError.
+NightOptions ReadNightOptions(const std::map<std::string, std::string>& found);
+
+// Reads "miesta.dat" and "planet.dat", sets the site and the clock and loads the shower catalogue
+// with the clock at 21:00 of the date, as the program does at start-up, then sets the clock's
+// time. Throws DataError.
+void PrepareNightState(ProgramState& s, const NightOptions& o);
+
+// The astronomy of the recompute pass, then the showers as the side panel lists them and their
+// radiants.
+void RunNightPass(ProgramState& s);
+
+}  // namespace skyrond

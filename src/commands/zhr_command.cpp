@@ -1,0 +1,242 @@
+#include "commands/zhr_command.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "commands/command_arguments.h"
+#include "commands/night_state.h"
+#include "commands/usage_error.h"
+#include "core/code_page.h"
+#include "core/data_error.h"
+#include "core/number_text.h"
+#include "core/program_state.h"
+#include "data/leading_number.h"
+#include "data/lm_area_files.h"
+#include "showers/catalogue_text.h"
+#include "showers/shower_names.h"
+#include "showers/zhr_calculation.h"
+
+namespace skyrond {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: skyrond zhr [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR]\n"
+    "                   [--catalogue 2006|2007|2026] --shower CODE\n"
+    "                   (--duration MIN | --end HH:MM) [--breaks MIN] (--lm X | --triangle T/N)\n"
+    "                   [--r R] [--clouds PCT] --meteors N [--json]\n";
+
+struct ZhrOptions {
+  NightOptions night;
+  std::string shower;
+  ZhrInputs inputs;
+  bool json = false;
+  bool help = false;
+};
+
+// A decimal number filling the whole value.
+float NumberArgument(const std::string& name, const std::string& text) {
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v) ||
+      std::isspace(static_cast<unsigned char>(text[0]))) {
+    throw UsageError(name + ": '" + text + "' is not a number");
+  }
+  return static_cast<float>(v);
+}
+
+std::string EndArgument(const std::string& text) {
+  try {
+    ParseTimeArgument(text);
+  } catch (const UsageError&) {
+    throw UsageError("--end: '" + text + "' is not a time of day HH:MM from 00:00 to 23:59");
+  }
+  return text;
+}
+
+std::string TriangleArgument(const std::string& text) {
+  if (text.size() > kZhrFieldWidth) {
+    throw UsageError("--triangle: '" + text + "' is longer than the calculator's 5 characters");
+  }
+  return text;
+}
+
+const std::string& Exactly(const std::map<std::string, std::string>& found, const char* a,
+                           const char* b) {
+  const bool hasA = found.count(a) > 0, hasB = found.count(b) > 0;
+  if (hasA == hasB) throw UsageError(std::string("give either ") + a + " or " + b);
+  return hasA ? found.at(a) : found.at(b);
+}
+
+const std::string& Required(const std::map<std::string, std::string>& found, const char* name) {
+  if (found.count(name) == 0) throw UsageError(std::string(name) + " is needed");
+  return found.at(name);
+}
+
+ZhrOptions ParseZhrOptions(const std::vector<std::string>& args) {
+  std::vector<OptionSpec> specs = NightOptionSpecs();
+  specs.insert(specs.end(), {{"--shower", true},
+                             {"--duration", true},
+                             {"--end", true},
+                             {"--breaks", true},
+                             {"--lm", true},
+                             {"--triangle", true},
+                             {"--r", true},
+                             {"--clouds", true},
+                             {"--meteors", true},
+                             {"--json", false},
+                             {"--help", false},
+                             {"-h", false}});
+  const std::map<std::string, std::string> found = ReadArguments(args, specs);
+  ZhrOptions o;
+  o.help = found.count("--help") + found.count("-h") > 0;
+  if (o.help) return o;
+  o.json = found.count("--json") > 0;
+  o.night = ReadNightOptions(found);
+  o.shower = Required(found, "--shower");
+  for (char& c : o.shower) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  ZhrInputs& in = o.inputs;
+  const std::string& interval = Exactly(found, "--duration", "--end");
+  if (found.count("--duration")) {
+    in.duration = NumberArgument("--duration", interval);
+  } else {
+    in.endText = EndArgument(interval);
+  }
+  const std::string& lm = Exactly(found, "--lm", "--triangle");
+  if (found.count("--lm")) {
+    in.lm = NumberArgument("--lm", lm);
+  } else {
+    in.triangleText = TriangleArgument(lm);
+  }
+  if (found.count("--breaks")) in.breaks = NumberArgument("--breaks", found.at("--breaks"));
+  if (found.count("--r")) in.userR = NumberArgument("--r", found.at("--r"));
+  if (found.count("--clouds")) in.clouds = NumberArgument("--clouds", found.at("--clouds"));
+  in.meteorCount = NumberArgument("--meteors", Required(found, "--meteors"));
+  return o;
+}
+
+// The listed entry of the shower; UsageError when it is not listed at the start or is a
+// daytime stream.
+int ListedEntry(const ProgramState& s, const std::string& code) {
+  std::string listed;
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  for (int e = 1; e <= count; ++e) {
+    const int slot = s.activeShowers.entries[e];
+    const std::string& c = s.catalogue.slots[slot].code;
+    if (c != code) {
+      listed += " " + c;
+      continue;
+    }
+    if (slot > kMainShowerSlots) {
+      throw UsageError("--shower: " + code + " is a daytime radio stream; the calculator is for " +
+                       "showers seen at night");
+    }
+    return e;
+  }
+  throw UsageError("--shower: " + code + " is not active at the start of the interval (active:" +
+                   (listed.empty() ? std::string(" none") : listed) + ")");
+}
+
+nlohmann::ordered_json Rounded(double v, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::nearbyint(v * scale) / scale;
+}
+
+nlohmann::ordered_json ValuesJson(const std::string& code, const ZhrValues& v) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  const bool endKnown = !v.end.empty();
+  j["shower"] = code;
+  j["night"] = v.night;
+  j["start"] = v.start;
+  j["end"] = endKnown ? nlohmann::ordered_json(v.end) : nullptr;
+  j["duration_min"] = endKnown ? nlohmann::ordered_json(v.duration) : nullptr;
+  j["breaks_min"] = v.breaks;
+  j["lm"] = v.lm != 0 ? Rounded(v.lm, 2) : nullptr;
+  j["r"] = v.r > 1 ? Rounded(v.r, 1) : nullptr;
+  j["clouds_pct"] = v.clouds;
+  j["radiant_altitude_deg"] = Rounded(v.altitudeDeg, 1);
+  // The rate as the panel shows it (rounded) and the whole part of its error.
+  j["zhr"] = v.hasResult ? nlohmann::ordered_json(std::round(v.zhr)) : nullptr;
+  j["error"] = v.hasResult ? nlohmann::ordered_json(std::floor(v.error)) : nullptr;
+  return j;
+}
+
+// v with `decimals` places, or "?" when the calculator shows none.
+std::string Fixed(double v, int decimals, bool known = true) {
+  if (!known) return "?";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+std::string ValuesText(const std::string& code, const std::string& name, const ZhrValues& v) {
+  const bool endKnown = !v.end.empty();
+  std::string text = "Shower    " + code + " " + name + ", night " + v.night + "\n";
+  text += "Interval  " + v.start + " - " + (endKnown ? v.end : "?") + ", " +
+          (endKnown ? PlainNumber(v.duration) : "?") + " min, breaks " + PlainNumber(v.breaks) +
+          " min\n";
+  text += "LM        " + Fixed(v.lm, 2, v.lm != 0) + "\n";
+  text += "r         " + Fixed(v.r, 1, v.r > 1) + "\n";
+  text += "Clouds    " + PlainNumber(v.clouds) + " %\n";
+  text += "Radiant   altitude " + Fixed(v.altitudeDeg, 1) + " deg, cos z " + Fixed(v.cosZenith, 3) +
+          "\n";
+  text += "Meteors   " + (v.meteorCount != 0 ? PlainNumber(v.meteorCount) : "?") + "\n";
+  text += "ZHR       " +
+          (v.hasResult ? PlainNumber(std::round(v.zhr)) + " +- " + PlainNumber(std::floor(v.error))
+                       : std::string("no result")) +
+          "\n";
+  return text;
+}
+
+}  // namespace
+
+int RunZhrCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ZhrOptions options;
+  try {
+    options = ParseZhrOptions(args);
+  } catch (const UsageError& e) {
+    err << "skyrond zhr: " << e.what() << "\n" << kUsage;
+    return kUsageExitCode;
+  }
+  if (options.help) {
+    out << kUsage;
+    return 0;
+  }
+  auto s = std::make_unique<ProgramState>();
+  try {
+    PrepareNightState(*s, options.night);
+    s->lmStarCounts = ReadLmStarCounts(s->dataFolder + "ntri.dat");
+    RunNightPass(*s);
+    const int entry = ListedEntry(*s, options.shower);
+    s->selectedShower = static_cast<float>(entry);
+    s->listLine = static_cast<float>(entry);
+    const int slot = s->activeShowers.entries[entry];
+    const float catalogueR = LeadingNumber(ReadShowerListing(MainCatalogueLine(*s, slot)).r);
+    const ZhrValues v = ComputeZhr(*s, options.inputs, catalogueR);
+    if (options.json) {
+      out << ValuesJson(options.shower, v).dump() << "\n";
+    } else {
+      const std::string name = CodePageToUtf8(SpelledShowerName(s->catalogue.slots[slot].name));
+      out << ValuesText(options.shower, name, v);
+    }
+  } catch (const UsageError& e) {
+    err << "skyrond zhr: " << e.what() << "\n";
+    return kUsageExitCode;
+  } catch (const DataError& e) {
+    err << "skyrond zhr: " << e.what() << "\n";
+    return kDataExitCode;
+  }
+  return 0;
+}
+
+int RunZhrCommand(const std::vector<std::string>& args) {
+  return RunZhrCommand(args, std::cout, std::cerr);
+}
+
+}  // namespace skyrond

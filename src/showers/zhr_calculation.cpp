@@ -1,0 +1,148 @@
+#include "showers/zhr_calculation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/clock.h"
+#include "astro/transforms.h"
+#include "core/number_text.h"
+#include "data/leading_number.h"
+
+namespace skyrond {
+namespace {
+
+constexpr float kMinutesPerDay = 1440;
+constexpr float kLmOfZhr = 6.5f;  // the reference limiting magnitude of the ZHR
+
+// Puts the clock and its time quantities back when a look at another instant ends.
+class ClockKeeper {
+ public:
+  explicit ClockKeeper(ProgramState& s) : s_(s), clock_(s.clock), time_(s.astroTime) {}
+  ~ClockKeeper() {
+    s_.clock = clock_;
+    s_.astroTime = time_;
+  }
+  ClockKeeper(const ClockKeeper&) = delete;
+  ClockKeeper& operator=(const ClockKeeper&) = delete;
+
+ private:
+  ProgramState& s_;
+  SkyClock clock_;
+  AstroTime time_;
+};
+
+std::string HourMinute(const SkyClock& c) {
+  return TwoDigit(c.hour) + ":" + TwoDigit(c.minute);
+}
+
+void MoveClock(ProgramState& s, float minutes) {
+  s.clock.minute += minutes;
+  NormaliseClockTime(s);
+  ComputeAstroTime(s);
+  ComputeSiderealTime(s);
+}
+
+const std::string& MonthName(const ProgramState& s) {
+  return s.monthNames[static_cast<std::size_t>(s.clock.month)];
+}
+
+// In the morning hours the night carries the previous evening's date.
+std::string NightLabel(ProgramState& s) {
+  ClockKeeper keeper(s);
+  if (s.clock.hour < 12) {
+    s.clock.day -= 1;
+    ComputeAstroTime(s);
+  }
+  const std::string evening = MonthName(s) + " " + TwoDigit(s.clock.day);
+  s.clock.day += 1;
+  ComputeAstroTime(s);
+  return evening + "/" + TwoDigit(s.clock.day);
+}
+
+std::string EndAfter(ProgramState& s, float duration) {
+  ClockKeeper keeper(s);
+  MoveClock(s, duration);
+  return HourMinute(s.clock);
+}
+
+// Minutes from the clock's time to the end "hh:mm" (the hour in its first two characters, the
+// minutes in its last two), through midnight when the end is the earlier time of day.
+float MinutesUntil(const SkyClock& start, const std::string& end) {
+  const float startMinutes = 60 * start.hour + start.minute;
+  const std::string lastTwo = end.size() > 2 ? end.substr(end.size() - 2) : end;
+  float endMinutes = 60 * LeadingNumber(end.substr(0, 2)) + LeadingNumber(lastTwo);
+  if (startMinutes > endMinutes) endMinutes += kMinutesPerDay;
+  return endMinutes - startMinutes;
+}
+
+// Radians; 0 for a shower without a radiant position.
+float RadiantAltitude(ProgramState& s, float duration) {
+  const int entry = static_cast<int>(s.selectedShower);
+  if (entry < 1 || entry > kMaxActive || !s.radiants.known[entry]) return 0;
+  ClockKeeper keeper(s);
+  MoveClock(s, std::floor(duration / 2));
+  return EquatorialToHorizontal(s, s.radiants.ra[entry], s.radiants.dec[entry]).alt;
+}
+
+float TriangleLm(const ProgramState& s, std::string text) {
+  if (text.rfind('/') == 1) text.insert(0, " ");
+  if (text.size() > kZhrFieldWidth) return 0;
+  text.resize(kZhrFieldWidth, ' ');
+  const float area = std::nearbyint(LeadingNumber(text.substr(0, 2)));
+  const float count = std::nearbyint(LeadingNumber(text.substr(kZhrFieldWidth - 2)));
+  if (area < 0 || area > kLmAreas || count < 0 || count >= kLmCounts) return 0;
+  const int index = static_cast<int>(area) + (kLmAreas + 1) * static_cast<int>(count);
+  return s.lmStarCounts[index] / 100.0f;
+}
+
+// Brings the inputs into the calculator's ranges (see ComputeZhr).
+void SettleInputs(ProgramState& s, ZhrInputs& in) {
+  if (in.duration > 0) in.endText = EndAfter(s, in.duration);
+  if (in.duration > 0 || !in.endText.empty()) in.duration = MinutesUntil(s.clock, in.endText);
+  if (in.breaks < 0 || in.duration <= in.breaks) in.breaks = 0;
+  in.clouds = std::clamp(in.clouds, 0.0f, 100.0f);
+  if (!in.triangleText.empty()) in.lm = TriangleLm(s, in.triangleText);
+  if (in.lm < 1 || in.lm >= 8) in.lm = 0;
+  if (in.meteorCount < 0) in.meteorCount = 0;
+}
+
+}  // namespace
+
+void ForgetShowerZhrInputs(ZhrInputs& inputs) {
+  const float userR = inputs.userR;
+  const std::int16_t lastSlot = inputs.lastZhrSlot;
+  inputs = ZhrInputs{};
+  inputs.userR = userR;
+  inputs.lastZhrSlot = lastSlot;
+}
+
+ZhrValues ComputeZhr(ProgramState& s, ZhrInputs& in, float catalogueR) {
+  ZhrValues v;
+  v.night = NightLabel(s);
+  v.start = HourMinute(s.clock);
+  SettleInputs(s, in);
+  const float h = RadiantAltitude(s, in.duration);
+  v.end = in.endText;
+  v.duration = in.duration;
+  v.breaks = in.breaks;
+  v.lm = in.lm;
+  v.r = in.userR > 1 && in.userR < 4 ? in.userR : catalogueR;
+  v.clouds = in.clouds;
+  v.altitudeDeg = RadToDeg(h);
+  v.cosZenith = std::cos(kPi / 2 - h);
+  v.meteorCount = in.meteorCount;
+  if (in.duration <= 0 || in.clouds >= 100 || h <= 0 || in.meteorCount == 0 || in.lm == 0 ||
+      v.r <= 1) {
+    return v;
+  }
+  const float perHour = 60 / (in.duration - in.breaks);
+  const float cloudFactor = 100 / (100 - in.clouds);
+  const float lmFactor = std::pow(v.r, kLmOfZhr - in.lm);
+  v.zhr = perHour * in.meteorCount * cloudFactor / v.cosZenith * lmFactor;
+  v.error = v.zhr * std::sqrt(in.meteorCount) / in.meteorCount;
+  v.hasResult = true;
+  return v;
+}
+
+}  // namespace skyrond

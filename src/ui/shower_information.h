@@ -1,0 +1,20 @@
+// The shower information panel over the chart (toolbar icon 9): the catalogue data of a shower
+// and the date and time of its maximum in the clock's year, to which the clock moves.
+#pragma once
+
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// Icon 9: showerInfoOpen := 1, then the panel.
+void OpenShowerInformation(ProgramState& s);
+
+// For the shower of entry listLine of the ActiveShowerList; nothing for a daytime stream, for an
+// entry that holds no shower, or while the ZHR calculator is open. The clock moves to the maximum
+// (SearchShowerMaximum from the listed date), the recompute pass refreshes the side panel for that
+// time (the chart keeps its picture), the shower becomes the selected one, and the panel shows its
+// side-panel row, activity, maximum (the clock's month and day, and time), solar longitude of the
+// maximum, radiant, v, r and ZHR as the catalogue lists them. It stays until Esc.
+void ShowShowerInformation(ProgramState& s);
+
+}  // namespace skyrond

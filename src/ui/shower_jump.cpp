@@ -1,0 +1,50 @@
+#include "ui/shower_jump.h"
+
+#include "astro/clock.h"
+#include "showers/activity.h"
+#include "showers/catalogue_text.h"
+#include "showers/radiants.h"
+#include "showers/shower_maximum.h"
+#include "ui/recompute_pass.h"
+
+namespace skyrond {
+
+int ActiveEntryWithCode(const ProgramState& s, const std::string& code) {
+  int found = 0;
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  for (int e = 1; e <= count; ++e) {
+    if (s.catalogue.slots[s.activeShowers.entries[e]].code == code) found = e;
+  }
+  return found;
+}
+
+void JumpToShowerMaximum(ProgramState& s, const std::string& code, float month, float day,
+                         float targetDeg) {
+  SearchShowerMaximum(s, month, day, targetDeg);
+  BuildActiveShowerList(s);
+  ComputeRadiants(s);
+  if (const int entry = ActiveEntryWithCode(s, code); entry != 0) {
+    s.selectedShower = static_cast<float>(entry);
+    s.listLine = static_cast<float>(entry);
+    if (s.radiants.known[entry]) {
+      s.chartView.centreRa = s.radiants.ra[entry];
+      s.chartView.centreDec = s.radiants.dec[entry];
+    }
+  }
+  s.chartMode = kDetailView;
+  s.chartDirty = 1;
+  s.showerListOpen = -1;
+  s.zoomStep = 2;
+  RecomputeAndRedraw(s);
+}
+
+void JumpFromShowerList(ProgramState& s, int line) {
+  if (line < 1 || line > s.catalogue.mainCount) return;
+  const ListedMaximum listed = ReadListedMaximum(MainCatalogueLine(s, line));
+  // A text that is not a month name leaves the clock's month.
+  MonthFromName(s, listed.monthName);
+  JumpToShowerMaximum(s, s.catalogue.slots[line].code, s.clock.month, listed.day,
+                      listed.solarLongitude);
+}
+
+}  // namespace skyrond
