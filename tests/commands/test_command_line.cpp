@@ -81,7 +81,7 @@ TEST(CommandLine, AnUnreadableScriptIsADataError) {
   std::string folder = testing::MakeTempFolder();
   RunResult result = RunSkyrond("--headless --script " + folder + "none.txt");
   EXPECT_EQ(result.code, 1);
-  EXPECT_NE(result.err.find(folder + "none.txt: cannot open the script"), std::string::npos)
+  EXPECT_NE(result.err.find(folder + "none.txt: the file is missing"), std::string::npos)
       << result.err;
 
   std::ofstream(folder + "bad.txt") << "key Up\nclick here\n";
