@@ -30,8 +30,12 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help)
   RunOptions options;
   help = found.count("--help") + found.count("-h") > 0;
   options.headless = found.count("--headless") > 0;
-  if (found.count("--script")) options.scriptFile = found.at("--script");
-  if (found.count("--screenshot")) options.screenshotFile = found.at("--screenshot");
+  if (found.count("--script")) {
+    options.scriptFile = ParseFileArgument("--script", found.at("--script"));
+  }
+  if (found.count("--screenshot")) {
+    options.screenshotFile = ParseFileArgument("--screenshot", found.at("--screenshot"));
+  }
   if (found.count("--data")) options.start.dataFolder = ParseDataFolderArgument(found.at("--data"));
   if (found.count("--date")) options.start.date = ParseDateArgument(found.at("--date"));
   if (!help) CheckCombination(options);
@@ -49,6 +53,7 @@ std::string UsageText() {
          "  --data DIR          the data folder (default: skd/ in the current folder, next to\n"
          "                      the program, or the installed one)\n"
          "  --date YYYY-MM-DD   start the clock on this date at 21:00 instead of today\n"
+         "                      (1900-01-01 to 2100-12-31, the dates the results hold for)\n"
          "  --headless          run without a window, input from --script\n"
          "  --script FILE       keys, moves, clicks and waits, one per line; the program\n"
          "                      exits when the script ends\n"

@@ -9,7 +9,8 @@
 
 namespace skyrond {
 
-// Rows 18..25 lie above the locality block; entries beyond them are listed but get no row.
+// Rows 18..25 lie above the locality block. When more showers are active than the rows hold, the
+// last row says how many more there are ("and 3 more showers"), so none is dropped unseen.
 constexpr int kPanelShowerRows = 8;
 constexpr int kFirstShowerRow = 18;
 
@@ -28,7 +29,8 @@ ShownName ShowSymbolCodes(const std::string& name);
 // area, with the pointer hidden while drawing.
 void DrawActiveShowerList(ProgramState& s);
 
-// The number of entries that have a row on the panel.
+// The number of entries that have a row on the panel: all of them when they fit the 8 rows,
+// otherwise the first 7 (the last row then counts the rest).
 int ShownShowerRows(const ProgramState& s);
 
 }  // namespace skyrond

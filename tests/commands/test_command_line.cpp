@@ -67,7 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"--headless --script", "--script needs a value"},
         BadArguments{"--data a --data b", "--data is given twice"},
         BadArguments{"--script s.txt", "--script is for headless runs: add --headless"},
-        BadArguments{"--screenshot s.png", "--screenshot is for headless runs: add --headless"}));
+        BadArguments{"--screenshot s.png", "--screenshot is for headless runs: add --headless"},
+        BadArguments{"--headless --script .", "--script: '.' is a folder, not a file"},
+        BadArguments{"--headless --screenshot=/", "--screenshot: '/' is a folder, not a file"},
+        BadArguments{"--date 1899-12-31",
+                     "--date: 1899-12-31 is outside the supported dates 1900-01-01 to 2100-12-31"},
+        BadArguments{"--date=2101-01-01", "2101-01-01 is outside the supported dates"},
+        BadArguments{"report --date 9999-01-01",
+                     "skyrond report: --date: 9999-01-01 is outside the supported dates "
+                     "1900-01-01 to 2100-12-31"},
+        BadArguments{"report --date=1582-10-15", "1582-10-15 is outside the supported dates"},
+        BadArguments{"report --date 0001-08-12", "0001-08-12 is outside the supported dates"}));
 
 TEST(CommandLine, HelpShowsTheUsage) {
   for (const char* args : {"--help", "--date 2024-02-29 --help"}) {

@@ -2,7 +2,14 @@
 // the row click that selects a shower and centres the detail chart on its radiant.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/scratch_files.h"
 #include "page_text.h"
+#include "test_paths.h"
 #include "ui/active_list_panel.h"
 #include "ui_session.h"
 
@@ -11,6 +18,7 @@ namespace {
 
 using testing::CellColour;
 using testing::FixtureDataFolder;
+using testing::FixturePath;
 using testing::StartSession;
 using testing::TextOnRow;
 
@@ -110,6 +118,53 @@ TEST(ActiveShowerRows, ClickBelowTheLastShowerChangesNothing) {
   EXPECT_EQ(s.selectedShower, 1);
   EXPECT_EQ(s.listLine, 1);
   EXPECT_EQ(s.chartMode, kAllSkyView);
+}
+
+// The fixture folder with twelve main showers and a daytime stream active in June.
+std::string ThirteenActiveInJune() {
+  const std::string folder = testing::CopyOfDataFolder(FixtureDataFolder());
+  std::filesystem::copy_file(FixturePath("showers/twelve_in_june.tab"), folder + "cat2007.tab",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(FixturePath("showers/catday.tab"), folder + "catday.tab",
+                             std::filesystem::copy_options::overwrite_existing);
+  return folder;
+}
+
+// Thirteen active showers do not fit the eight rows: seven are shown and the last row counts the
+// six others; a click there selects nothing.
+TEST(ActiveShowerRows, TheLastRowCountsTheShowersWithoutARow) {
+  auto session = StartSession(ThirteenActiveInJune(), {2007, 6, 15});
+  ProgramState& s = session.s();
+  ASSERT_EQ(s.activeShowers.activeCount, 13);
+  EXPECT_EQ(ShownShowerRows(s), 7);
+  EXPECT_EQ(TextOnRow(s.screen, 18, 21, 3), "AAA");
+  EXPECT_EQ(TextOnRow(s.screen, 24, 21, 3), "GGG");
+  EXPECT_EQ(TextOnRow(s.screen, 25, 2, 22), "and 6 more showers    ");
+  session.Run("click -250 -150\n");  // row 25
+  EXPECT_EQ(s.selectedShower, 1);
+  EXPECT_EQ(s.chartMode, kAllSkyView);
+  session.Run("click -250 -134\n");  // row 24: the seventh shower
+  EXPECT_EQ(s.selectedShower, 7);
+}
+
+// Eight active showers (the first eight of the June catalogue, after the daytime stream has
+// ended) fill the eight rows without a count.
+TEST(ActiveShowerRows, EightShowersFillTheRows) {
+  const std::string folder = ThirteenActiveInJune();
+  std::vector<std::string> lines;
+  std::istringstream text(testing::ReadBytes(folder + "cat2007.tab"));
+  for (std::string line; std::getline(text, line);) lines.push_back(line + "\n");
+  std::string eight = "8" + lines[0].substr(2);
+  for (int i = 1; i <= 8; ++i) eight += lines[i];    // shower lines
+  for (int i = 13; i <= 16; ++i) eight += lines[i];  // headings
+  for (int i = 17; i <= 24; ++i) eight += lines[i];  // one-line drift records
+  testing::WriteBytes(folder + "cat2007.tab", eight);
+  auto session = StartSession(folder, {2007, 6, 25});
+  const ProgramState& s = session.s();
+  ASSERT_EQ(s.activeShowers.activeCount, 8);
+  EXPECT_EQ(ShownShowerRows(s), 8);
+  EXPECT_EQ(TextOnRow(s.screen, 25, 2, 8), "Shower H");
+  EXPECT_EQ(TextOnRow(s.screen, 25, 21, 3), "HHH");
 }
 
 }  // namespace
