@@ -132,8 +132,8 @@ void CheckMainCatalogueFields(const std::string& path, const MonthNameTable& mon
   const int count = lines.Count();
   for (int i = 1; i <= count; ++i) {
     lines.Next();
-    lines.Date(25, 29, 30, "the first day of activity");
-    lines.Date(32, 36, 37, "the last day of activity");
+    lines.Date(25, 29, 30, "the start of activity");
+    lines.Date(32, 36, 37, "the end of activity");
     lines.Date(39, 42, 44, "the maximum");
     lines.NumberWithin(46, 51, "the solar longitude of the maximum", kSolarLongitudeRange);
   }
@@ -146,8 +146,8 @@ void CheckDaytimeStreamFields(const std::string& path, const MonthNameTable& mon
   const int count = lines.Count();
   for (int i = 1; i <= count; ++i) {
     lines.Next();
-    lines.Date(24, 28, 29, "the first day of activity");
-    lines.Date(31, 35, 36, "the last day of activity");
+    lines.Date(24, 28, 29, "the start of activity");
+    lines.Date(31, 35, 36, "the end of activity");
     lines.Whole(52, 54, "the right ascension of the radiant", kRadiantRaRange);
     lines.Whole(56, 58, "the declination of the radiant", kDecDegreesRange);
   }

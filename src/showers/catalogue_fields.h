@@ -26,8 +26,8 @@ int DriftPositionColumn(int k);
 // (46-51, 0..360 degrees); every drift record's number of positions (0..16), its date (the day
 // before the first position, so day 0 stands before the 1st) and its positions (whole degrees:
 // right ascension 0..720, as a drift across 0 h runs on past 360; declination -90..90). Throws
-// DataError "<path>: line 3: columns 29-30 (the first day of activity): 30 is not a day of Feb
-// (1..29)".
+// DataError "<path>: line 3: columns 36-37 (the day of the end of activity): 30 is not a day of
+// Feb (1..29)".
 void CheckMainCatalogueFields(const std::string& path, const MonthNameTable& monthNames);
 
 // Daytime streams: the first and last day of activity and the radiant (right ascension 0..360,

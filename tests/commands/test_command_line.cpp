@@ -1,42 +1,18 @@
 // The program's command line, run as a separate process: exit codes and messages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "run_skyrond.h"
 #include "test_paths.h"
 
 namespace skyrond {
 namespace {
 
-struct RunResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Runs the program without a display, so that no window can open by mistake.
-RunResult RunSkyrond(const std::string& args) {
-  std::string folder = testing::MakeTempFolder();
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(SKYROND_BINARY) + "' " +
-                        args + " > " + folder + "out.txt 2> " + folder + "err.txt";
-  int status = std::system(command.c_str());
-  RunResult result;
-  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = ReadFile(folder + "out.txt");
-  result.err = ReadFile(folder + "err.txt");
-  return result;
-}
+using testing::ReadFile;
+using testing::RunResult;
+using testing::RunSkyrond;
 
 struct BadArguments {
   const char* args;
