@@ -41,8 +41,8 @@ std::string GlyphStringProblem(std::string_view g) {
     }
     if (!IsMove(c)) return "unknown command \"" + std::string(1, c) + "\"" + At(p);
     const std::size_t count = CountLength(g, p + 1);
-    if (count > 2) return "a count of more than two characters" + At(p + 2);
-    if (count > 0 && !IsDigit(g[p + count])) return "a sign without a number" + At(p + 2);
+    if (count > 2) return "a count of more than two characters" + At(p + 1);
+    if (count > 0 && !IsDigit(g[p + count])) return "a sign without a number" + At(p + 1);
     prefixed = false;
     p += 1 + count;
   }

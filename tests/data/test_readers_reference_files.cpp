@@ -237,6 +237,29 @@ TEST(ReferenceFiles, StarRecordsAreReadByNumber) {
   EXPECT_EQ(ErrorOf([&] { OpenStarCatalogue(missing); }), missing + ": the file is missing");
 }
 
+// The star file checked whole against its zone index: a zone must lie within the file and run
+// from bright to faint.
+TEST(ReferenceFiles, TheStarCatalogueIsCheckedAgainstItsZones) {
+  auto zones = ReadStarZoneIndex(FixtureSkd("ki.dat"));
+  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(FixtureSkd("katalog.dat"), zones); }), "");
+
+  const ScratchFolder folder;
+  std::string stars = ReadBytes(FixtureSkd("katalog.dat"));
+  // Zone 92 holds records 2 and 3; record 3 made brighter than record 2.
+  const float bright = 1.0f;
+  stars.replace(2 * 52 + 8, 4, reinterpret_cast<const char*>(&bright), 4);
+  const std::string path = folder.Write("katalog.dat", stars);
+  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(path, zones); }),
+            path +
+                ": record 3: the magnitude 1 is brighter than 2 before it in zone 92, whose "
+                "stars must run from bright to faint");
+
+  zones[162] = {3, 2};
+  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(FixtureSkd("katalog.dat"), zones); }),
+            FixtureSkd("katalog.dat") +
+                ": zone 162 of the zone index takes records 3..4, the file holds 3");
+}
+
 TEST(ReferenceFiles, ConstellationLabelsAreThe89Records) {
   const std::vector<ConstellationLabel> labels = ReadConstellationLabels(FixtureSkd("const.txt"));
   ASSERT_EQ(labels.size(), 89u);
