@@ -60,7 +60,7 @@ void CheckAt(ProgramState& s, int year, const std::string& path) {
 void CheckPlanetSeries(const PlanetSeries& series, const std::string& path) {
   auto scratch = std::make_unique<ProgramState>();
   scratch->planetSeries = series;
-  for (int year : {kFirstSupportedYear, kEpochYear, kLastSupportedYear + 1}) {
+  for (int year = kFirstSupportedYear; year <= kLastSupportedYear + 1; ++year) {
     CheckAt(*scratch, year, path);
   }
 }

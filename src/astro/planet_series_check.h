@@ -1,6 +1,7 @@
-// The check of a planet series before the program uses it: evaluated at the start, the middle and
-// the end of the supported years, every body must have finite elements and a finite position, and
-// the Earth must lie 0.98..1.02 AU from the Sun (its orbit reaches 0.983 and 1.017 AU).
+// The check of a planet series before the program uses it: evaluated at the start of every
+// supported year and at the end of the last, every body must have finite elements and a finite
+// position, and the Earth must lie 0.98..1.02 AU from the Sun (its orbit reaches 0.983 and 1.017
+// AU). The 202 evaluations take a few milliseconds.
 #pragma once
 
 #include <string>
