@@ -1,5 +1,6 @@
 #include "showers/catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -99,8 +100,10 @@ float DateMjd(ProgramState& s, const CatalogueLines& lines, int monthColumn, flo
   return s.astroTime.mjd;
 }
 
+// A three-column field may hold up to 9E9; such values are refused by the field check after the
+// reading, and the clamp keeps their conversion defined until then.
 std::int16_t WholeDegrees(float value) {
-  return static_cast<std::int16_t>(std::nearbyint(value));
+  return static_cast<std::int16_t>(std::clamp(std::nearbyint(value), -32768.0f, 32767.0f));
 }
 
 void ReadShowerLines(ProgramState& s, CatalogueLines& lines, ShowerCatalogue& c) {

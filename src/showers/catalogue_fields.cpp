@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/data_error.h"
-#include "core/number_text.h"
 #include "data/leading_number.h"
 #include "data/text_items.h"
 #include "data/value_range.h"
@@ -40,27 +39,19 @@ class CheckedLines {
 
   // A whole number in the columns, within range.
   int Whole(int first, int last, const std::string& field, ValueRange range) const {
-    const float value = Number(first, last, field);
-    if (value != std::floor(value)) Fail(first, last, field, PlainNumber(value) + " is not whole");
-    if (!range.Holds(value)) {
-      Fail(first, last, field, PlainNumber(value) + " is not within " + range.Text());
-    }
+    const float value = NumberWithin(first, last, field, range);
+    if (value != std::floor(value)) Fail(first, last, field, Shown(first, last) + " is not whole");
     return static_cast<int>(value);
   }
 
-  float Number(int first, int last, const std::string& field) const {
+  float NumberWithin(int first, int last, const std::string& field, ValueRange range) const {
     const std::string text = Columns(first, last);
     const std::optional<LeadingNumberParse> number = ParseNumberText(text);
     if (!number || number->outOfRange) Fail(first, last, field, "\"" + text + "\" is not a number");
-    return number->value;
-  }
-
-  float NumberWithin(int first, int last, const std::string& field, ValueRange range) const {
-    const float value = Number(first, last, field);
-    if (!range.Holds(value)) {
-      Fail(first, last, field, PlainNumber(value) + " is not within " + range.Text());
+    if (!range.Holds(number->value)) {
+      Fail(first, last, field, Shown(first, last) + " is not within " + range.Text());
     }
-    return value;
+    return number->value;
   }
 
   // The month named in monthColumn..+2 and the day in the dayFirst..dayLast columns, from
@@ -84,6 +75,13 @@ class CheckedLines {
       if (text == months_[m]) return m;
     }
     Fail(column, column + 2, field, "\"" + text + "\" is not a month name");
+  }
+
+  // The number as the columns hold it, without the blanks around it.
+  std::string Shown(int first, int last) const {
+    const std::string text = Columns(first, last);
+    const std::size_t begin = text.find_first_not_of(' ');
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
   }
 
   std::string Columns(int first, int last) const {

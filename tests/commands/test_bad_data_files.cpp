@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -132,6 +133,9 @@ const BadFile kBadFiles[] = {
     {"a radiant of 999 degrees", "cat2007.tab",
      Replaced("cat2007.tab", "ACE  7 Jan 23  192 -55", "ACE  7 Jan 23  999 -55"), kReport,
      ": line 39: columns 16-18 (the right ascension of position 1): 999 is not within 0..720"},
+    {"a radiant of 9e9 degrees", "cat2007.tab",
+     Replaced("cat2007.tab", "ACE  7 Jan 23  192 -55", "ACE  7 Jan 23  9e9 -55"), kReport,
+     ": line 39: columns 16-18 (the right ascension of position 1): 9e9 is not within 0..720"},
     {"a stream radiant at declination -92", "catday.tab",
      Replaced("catday.tab", "152   0", "152 -92"), kReport,
      ": line 5: columns 56-58 (the declination of the radiant): -92 is not within -90..90"},
@@ -170,6 +174,10 @@ const BadFile kBadFiles[] = {
      },
      kProgram, ": the file holds 68157440 bytes, more than the 67108864 a file may hold"},
 };
+
+void PrintTo(const BadFile& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class BadDataFile : public ::testing::TestWithParam<BadFile> {};
 
