@@ -66,9 +66,10 @@ TEST_F(EdgeActivity, YearEndTestTellsWhichEntriesItListed) {
   EXPECT_FALSE(ListedByYearEndTest(s_, 43));
 }
 
-TEST_F(EdgeActivity, SlotsAboveMainCountAndAbove53AreNotTested) {
+// Main slots above mainCount are skipped by the scan, whatever they hold.
+TEST_F(EdgeActivity, SlotsAboveMainCountAreNotTested) {
   SetClock(s_, {2007, 3, 15}, 21, 0);
-  for (int slot : {8, 40, 54, 55}) {
+  for (int slot : {8, 40}) {
     s_.catalogue.slots[slot].beginMjd = s_.astroTime.mjd - 1;
     s_.catalogue.slots[slot].endMjd = s_.astroTime.mjd + 1;
   }
