@@ -30,8 +30,9 @@ std::array<std::string, kFontGlyphCount + 1> ReadFontGlyphs(const std::string& p
     const std::string problem = GlyphStringProblem(glyphs[k]);
     if (!problem.empty()) {
       throw DataError(path + ": record " + std::to_string(k) + " (the glyph of character code " +
-                      std::to_string(k + kFirstGlyphCode - 1) + "): glyph string \"" + glyphs[k] +
-                      "\": " + problem);
+                      std::to_string(k + kFirstGlyphCode - 1) + "): glyph string \"" +
+                      glyphs[k].substr(0, glyphs[k].find_last_not_of(' ') + 1) + "\": " +
+                      problem);
     }
   }
   return glyphs;
