@@ -10,9 +10,11 @@ namespace {
 
 constexpr std::size_t kBoundaryRecordLength = 12;
 constexpr float kFigureScale = 10000;  // suhv.dat holds radians x 10000
-constexpr ValueRange kFigureRaRange{0, kRightAscensionRange.high* kFigureScale};
-constexpr ValueRange kFigureDecRange{kDeclinationRange.low * kFigureScale,
-                                     kDeclinationRange.high* kFigureScale};
+constexpr ValueRange Scaled(ValueRange range, float factor) {
+  return {range.low * factor, range.high * factor};
+}
+constexpr ValueRange kFigureRaRange = Scaled(kRightAscensionRange, kFigureScale);
+constexpr ValueRange kFigureDecRange = Scaled(kDeclinationRange, kFigureScale);
 
 void CheckBoundaryValue(const RecordFile& file, int entry, const std::string& what, float value,
                         ValueRange range) {
