@@ -31,8 +31,7 @@ std::array<std::string, kFontGlyphCount + 1> ReadFontGlyphs(const std::string& p
     if (!problem.empty()) {
       throw DataError(path + ": record " + std::to_string(k) + " (the glyph of character code " +
                       std::to_string(k + kFirstGlyphCode - 1) + "): glyph string \"" +
-                      glyphs[k].substr(0, glyphs[k].find_last_not_of(' ') + 1) + "\": " +
-                      problem);
+                      glyphs[k].substr(0, glyphs[k].find_last_not_of(' ') + 1) + "\": " + problem);
     }
   }
   return glyphs;
