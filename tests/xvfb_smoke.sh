@@ -1,7 +1,9 @@
 #!/bin/sh
 # Starts the real window under a virtual X server, presses an arrow key and then Alt-X with a real
 # X client (xdotool) and checks that the program ends by itself with exit code 0. Before the keys
-# it captures the window (ImageMagick) and checks that it shows the frame and the toolbar.
+# it captures the window (ImageMagick) and checks that it shows the frame and the toolbar. Then it
+# starts the program on a data folder with a bad glyph string and checks that the error shows in
+# the window and a key ends the program with code 1.
 #
 #   tests/xvfb_smoke.sh [PATH/TO/skyrond] [DATA_FOLDER]
 #
@@ -75,3 +77,42 @@ else
 fi
 [ "$status" -eq 0 ] || fail "the program exited with code $status"
 echo "xvfb_smoke: the window took Up and Alt-X and exited with code 0"
+
+# A start-up error shows in the window: a glyph string with an unknown command in a copy of the
+# data folder, the message in red at the top of the page, a key ends the program with code 1.
+bad=$(mktemp -d)
+for file in "$data"/*; do ln -s "$(cd "$(dirname "$file")" && pwd)/$(basename "$file")" "$bad/"; done
+rm "$bad/pism.dat"
+cp "$data/pism.dat" "$bad/pism.dat"
+printf 'Q' | dd of="$bad/pism.dat" bs=1 seek=880 conv=notrunc 2>/dev/null
+"$binary" --data "$bad" 2>/dev/null &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Skyrond$' | head -n 1) ||
+  fail "no window appeared for the start-up error"
+shot=$(mktemp --suffix=.png)
+sleep 1
+import -window "$window" "$shot" || fail "cannot capture the window"
+width=$(identify -format '%w' "$shot")
+scale=$((width / 640))
+offset=$(((width - 640 * scale) / 2))
+# Text row 2 (page y 32..47) holds the message in colour 4, a dark red, right across the page;
+# on the program's own first page its right half (x 400..619) holds no red.
+red=$(convert "$shot" -crop "$((220 * scale))x$((16 * scale))+$((offset + 400 * scale))+$((32 * scale))" \
+  -format %c histogram:info: | grep -c -E 'srgb\(1[0-9][0-9],0,0\)' || true)
+[ "$red" -ge 1 ] || fail "the start-up error is not shown in red at the top of the window"
+rm -f "$shot"
+xdotool mousemove --window "$window" 320 240
+xdotool key Return
+for _ in $(seq 1 40); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.5
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after a key on the error page"
+if wait "$pid"; then
+  status=0
+else
+  status=$?
+fi
+rm -rf "$bad"
+[ "$status" -eq 1 ] || fail "a start-up error ended the program with code $status, not 1"
+echo "xvfb_smoke: a start-up error showed in the window and ended the program with code 1"

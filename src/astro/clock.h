@@ -5,12 +5,14 @@
 //   SaveClock; overwrite fields; ComputeAstroTime (and ComputeSiderealTime); read; RestoreClock.
 //
 // Where: clock.cpp holds the clock fields and site constants, astro_time.cpp the Julian-day
-// quantities and sidereal time, sexagesimal.cpp the D.MMSS packing.
+// quantities and sidereal time; the D.MMSS packing is core/sexagesimal.h (the locality list's
+// reader checks unpacked angles too).
 #pragma once
 
 #include <string_view>
 
 #include "core/program_state.h"
+#include "core/sexagesimal.h"
 
 namespace skyrond {
 
@@ -33,10 +35,6 @@ void ComputeAstroTime(ProgramState& s);
 // Greenwich mean sidereal time at 0h UT of the date (IAU 1982, Aoki et al.), hours 0..24, and
 // the local sidereal time of the instant, radians. Runs after ComputeAstroTime.
 void ComputeSiderealTime(ProgramState& s);
-// Degrees or hours as D.MMSS (48.0830 is 48 degrees 08 minutes 30 seconds), and back to
-// decimal; the sign is kept both ways.
-float PackSexagesimal(float v);
-float UnpackSexagesimal(float v);
 // Sets the clock's month to i when the text equals MonthNames[i] exactly (case-sensitive); any
 // other text leaves the month alone.
 void MonthFromName(ProgramState& s, std::string_view text);

@@ -11,6 +11,8 @@
 namespace skyrond {
 namespace {
 
+constexpr float kBoundaryStep = 0.2f;  // radians
+
 // One boundary piece stepped in 0.2 radian pieces; a step whose projected length over the zoom
 // exceeds 110 pixels is not drawn (it would cross the chart).
 void DrawBoundaryPiece(ProgramState& s, float fixed, float from, float to, bool parallel) {
@@ -22,15 +24,23 @@ void DrawBoundaryPiece(ProgramState& s, float fixed, float from, float to, bool 
   float startDec = parallel ? fixed : from;
   if (CosFromCentre(s, startRa, startDec) < -0.2f) return;
   const float zoom = static_cast<float>(s.zoomStep);
-  for (float v = from; v <= to; v += 0.2f) {
+  const int steps = MaxBoundarySteps(from, to, kBoundaryStep);
+  float v = from;
+  for (int step = 0; step < steps && v <= to; ++step, v += kBoundaryStep) {
     ChartPoint p1, p2;
-    if (!point(v, p1) || !point(std::min(v + 0.2f, to), p2)) continue;
+    if (!point(v, p1) || !point(std::min(v + kBoundaryStep, to), p2)) continue;
     if (std::hypot(p2.x - p1.x, p2.y - p1.y) / zoom > 110) continue;
     s.screen.DrawLine(p1.x, p1.y, p2.x, p2.y, 3, LineShape::kLine, 0xAAAA);
   }
 }
 
 }  // namespace
+
+int MaxBoundarySteps(float from, float to, float step) {
+  if (!(from <= to)) return 0;
+  const double steps = std::floor((static_cast<double>(to) - from) / step) + 2;
+  return static_cast<int>(std::min(steps, 100000.0));
+}
 
 Equatorial PrecessB1875(float ra, float dec) {
   const float n = 1.25f * 0.009717f;
@@ -58,14 +68,9 @@ void DrawFigures(ProgramState& s) {
 }
 
 void DrawBoundaries(ProgramState& s) {
-  int i = 1;
-  while (i <= 806) {
-    if (i <= 726) {
-      const BoundarySegment& parallel = s.boundarySegments[i++];
-      DrawBoundaryPiece(s, parallel.a, parallel.b, parallel.c, true);
-    }
-    const BoundarySegment& meridian = s.boundarySegments[i++];
-    DrawBoundaryPiece(s, meridian.a, meridian.b, meridian.c, false);
+  for (int i = 1; i <= kBoundarySegmentCount; ++i) {
+    const BoundarySegment& piece = s.boundarySegments[i];
+    DrawBoundaryPiece(s, piece.a, piece.b, piece.c, IsParallelPiece(i));
   }
 }
 

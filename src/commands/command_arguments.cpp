@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "astro/supported_dates.h"
 #include "commands/usage_error.h"
 #include "core/data_folder.h"
 #include "core/program_state.h"
@@ -71,6 +72,9 @@ std::array<int, 3> ParseDateArgument(const std::string& text) {
   if (y < 1 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) {
     throw UsageError("--date: " + text + " is not a day of the calendar");
   }
+  if (!IsSupportedYear(static_cast<float>(y))) {
+    throw UsageError("--date: " + text + " is outside the supported dates " + SupportedDatesText());
+  }
   return {y, m, d};
 }
 
@@ -113,6 +117,14 @@ std::string ParseDataFolderArgument(const std::string& text) {
     throw UsageError("--data: '" + text + "' is not a folder");
   }
   return WithTrailingSlash(text);
+}
+
+std::string ParseFileArgument(const std::string& option, const std::string& text) {
+  std::error_code error;
+  if (std::filesystem::is_directory(text, error)) {
+    throw UsageError(option + ": '" + text + "' is a folder, not a file");
+  }
+  return text;
 }
 
 }  // namespace skyrond

@@ -22,7 +22,8 @@ struct OptionSpec {
 std::map<std::string, std::string> ReadArguments(const std::vector<std::string>& args,
                                                  const std::vector<OptionSpec>& specs);
 
-// "YYYY-MM-DD" as year, month, day of a day of the Gregorian calendar (years 1..9999).
+// "YYYY-MM-DD" as year, month, day of a day of the Gregorian calendar within the supported dates
+// (astro/supported_dates.h: 1900-01-01 to 2100-12-31).
 std::array<int, 3> ParseDateArgument(const std::string& text);
 // "HH:MM" from 00:00 to 23:59 as hour, minute.
 std::array<int, 2> ParseTimeArgument(const std::string& text);
@@ -35,5 +36,8 @@ int ParseCatalogueArgument(const std::string& text);
 std::string ParsePictureFolderArgument(const std::string& text);
 // A data folder, returned with a trailing slash; an existing path that is not a folder is refused.
 std::string ParseDataFolderArgument(const std::string& text);
+// A file to read or write for `option` ("--script"); an existing folder is refused (a missing
+// file is left to the reader or writer, whose error names it).
+std::string ParseFileArgument(const std::string& option, const std::string& text);
 
 }  // namespace skyrond

@@ -34,8 +34,12 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help,
   help = found.count("--help") + found.count("-h") > 0;
   version = found.count("--version") > 0;
   options.headless = found.count("--headless") > 0;
-  if (found.count("--script")) options.scriptFile = found.at("--script");
-  if (found.count("--screenshot")) options.screenshotFile = found.at("--screenshot");
+  if (found.count("--script")) {
+    options.scriptFile = ParseFileArgument("--script", found.at("--script"));
+  }
+  if (found.count("--screenshot")) {
+    options.screenshotFile = ParseFileArgument("--screenshot", found.at("--screenshot"));
+  }
   if (found.count("--data")) options.start.dataFolder = ParseDataFolderArgument(found.at("--data"));
   if (found.count("--date")) options.start.date = ParseDateArgument(found.at("--date"));
   if (found.count("--time")) options.start.time = ParseTimeArgument(found.at("--time"));
@@ -65,6 +69,7 @@ std::string UsageText() {
          "  --data DIR          the data folder (default: skd/ in the current folder, next to\n"
          "                      the program, or the installed one)\n"
          "  --date YYYY-MM-DD   start the clock on this date instead of today\n"
+         "                      (1900-01-01 to 2100-12-31, the dates the results hold for)\n"
          "  --time HH:MM        start the clock at this time instead of 21:00\n"
          "  --site N            start at site N (0-4) instead of the one stored in miesta.dat\n"
          "                      (the stored file is not changed)\n"

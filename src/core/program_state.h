@@ -230,10 +230,12 @@ struct ShowerCatalogue {
   float loadedYear = 0;
 };
 
-constexpr int kMaxActive = 10;
+// Every slot of the catalogue may be active at once: the list has room for them all, so no active
+// shower is ever dropped.
+constexpr int kMaxActive = kLastDaytimeSlot;
 
 struct ActiveShowerList {
-  std::array<std::int16_t, kMaxActive + 1> entries{};  // entries 1..10: catalogue slots
+  std::array<std::int16_t, kMaxActive + 1> entries{};  // entries 1..kMaxActive: catalogue slots
   float activeCount = 0;
 };
 

@@ -61,22 +61,28 @@ LeadingNumberParse ParseLeadingNumber(std::string_view text) {
   }
   if (digits.empty()) return {};
   exponent += TakeExponent(text, i);
+  const std::size_t end = i;
 
   const long order = OrderOfMagnitude(digits, exponent);
-  if (order == LONG_MIN || order < -400) return {};
-  if (order > 400) return {0, true};
+  if (order == LONG_MIN || order < -400) return {0, false, 0, end};
+  if (order > 400) return {0, true, 0, end};
   const std::string canonical = digits + "e" + std::to_string(exponent);
   double magnitude = 0;
   const auto result =
       std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (order > 0) return {0, true};
-    return {};
-  }
-  if (magnitude > FLT_MAX) return {0, true};
+  if (result.ec == std::errc::result_out_of_range) return {0, order > 0, 0, end};
+  if (magnitude > FLT_MAX) return {0, true, 0, end};
   const float value = static_cast<float>(magnitude);
   const double signedMagnitude = negative ? -magnitude : magnitude;
-  return {negative && value != 0 ? -value : value, false, signedMagnitude};
+  return {negative && value != 0 ? -value : value, false, signedMagnitude, end};
+}
+
+std::optional<LeadingNumberParse> ParseNumberText(std::string_view text) {
+  const LeadingNumberParse number = ParseLeadingNumber(text);
+  if (number.end == 0) return std::nullopt;
+  const std::size_t rest = text.find_first_not_of(" \t", number.end);
+  if (rest != std::string_view::npos) return std::nullopt;
+  return number;
 }
 
 float LeadingNumber(std::string_view text) {

@@ -1,5 +1,6 @@
 // The Milky Way files, re-read at every chart drawing: the outline "mw1.dat" and the fill seeds
-// "mw3.dat". Both carry their own count N in record 1.
+// "mw3.dat". Both carry their own count N in record 1, which must be 1 or more; a position off the
+// sky is an error naming the record.
 #pragma once
 
 #include <string>

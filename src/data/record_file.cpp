@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/data_error.h"
-#include "data/whole_file.h"
+#include "core/whole_file.h"
 
 namespace skyrond {
 namespace {

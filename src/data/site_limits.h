@@ -3,13 +3,9 @@
 // positive; the time zone in hours (local time minus universal time); the elevation in metres.
 #pragma once
 
-namespace skyrond {
+#include "data/value_range.h"
 
-struct ValueRange {
-  float low;
-  float high;
-  bool Holds(float v) const { return v >= low && v <= high; }  // false for NaN
-};
+namespace skyrond {
 
 constexpr ValueRange kLatitudeRange{-90, 90};
 constexpr ValueRange kLongitudeRange{-180, 360};

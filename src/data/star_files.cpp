@@ -1,12 +1,12 @@
 #include "data/star_files.h"
 
-#include <cerrno>
 #include <climits>
 
 #include "core/data_error.h"
+#include "core/number_text.h"
+#include "core/whole_file.h"
 #include "data/record_file.h"
 #include "data/text_items.h"
-#include "data/whole_file.h"
 #include "data/whole_number_item.h"
 
 namespace skyrond {
@@ -14,6 +14,35 @@ namespace {
 
 // Record numbers stay below this, so that byte offsets into the catalogue fit any offset type.
 constexpr int kMaxRecord = INT_MAX / static_cast<int>(kStarRecordLength);
+
+void CheckStarValue(const std::string& path, std::size_t record, const char* what, float value,
+                    ValueRange range) {
+  if (range.Holds(value)) return;
+  throw DataError(path + ": record " + std::to_string(record) + ": " +
+                  OutOfRange(what, value, range));
+}
+
+void CheckZone(const std::string& path, const RecordFile& file, int z, const StarZone& zone) {
+  if (zone.recordCount <= 0) return;
+  const std::size_t first = static_cast<std::size_t>(zone.firstRecord);
+  const std::size_t last = first + static_cast<std::size_t>(zone.recordCount) - 1;
+  if (last > file.RecordCount()) {
+    throw DataError(path + ": zone " + std::to_string(z) + " of the zone index takes records " +
+                    std::to_string(first) + ".." + std::to_string(last) + ", the file holds " +
+                    std::to_string(file.RecordCount()));
+  }
+  float previous = file.Read(first).SingleAt(8);
+  for (std::size_t k = first + 1; k <= last; ++k) {
+    const float magnitude = file.Read(k).SingleAt(8);
+    if (magnitude < previous) {
+      throw DataError(path + ": record " + std::to_string(k) + ": the magnitude " +
+                      PlainNumber(magnitude) + " is brighter than " + PlainNumber(previous) +
+                      " before it in zone " + std::to_string(z) +
+                      ", whose stars must run from bright to faint");
+    }
+    previous = magnitude;
+  }
+}
 
 }  // namespace
 
@@ -35,9 +64,19 @@ std::array<StarZone, kStarZoneCount + 1> ReadStarZoneIndex(const std::string& pa
 }
 
 std::FILE* OpenStarCatalogue(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) throw DataError(path + ": " + OpenFailure(errno));
-  return file;
+  return OpenRegularFile(path);
+}
+
+void CheckStarCatalogue(const std::string& path,
+                        const std::array<StarZone, kStarZoneCount + 1>& zones) {
+  const RecordFile file(path, kStarRecordLength);
+  for (std::size_t k = 1; k <= file.RecordCount(); ++k) {
+    const StarRecord star = StarFromRecord(file.Read(k), false);
+    CheckStarValue(path, k, "the right ascension", star.ra, kRightAscensionRange);
+    CheckStarValue(path, k, "the declination", star.dec, kDeclinationRange);
+    CheckStarValue(path, k, "the magnitude", star.magnitude, kStarMagnitudeRange);
+  }
+  for (int z = 1; z <= kStarZoneCount; ++z) CheckZone(path, file, z, zones[z]);
 }
 
 StarRecord StarFromRecord(const Record& bytes, bool withText) {

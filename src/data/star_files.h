@@ -7,11 +7,15 @@
 
 #include "core/program_state.h"
 #include "data/record_file.h"
+#include "data/value_range.h"
 
 namespace skyrond {
 
 constexpr int kStarZoneCount = 162;
 constexpr std::size_t kStarRecordLength = 52;
+// A star's visual magnitude: none is brighter than Sirius (-1.46), and the faintest catalogued
+// stars lie near 21.
+constexpr ValueRange kStarMagnitudeRange{-2, 25};
 
 // "ki.dat": 162 lines x 2 number items, zone 1 first: f = first record of the zone, g = number of
 // its records plus 1; entries 1..162 hold (f, g - 1). Zone z = 18 b + c + 1 covers declination
@@ -21,6 +25,15 @@ std::array<StarZone, kStarZoneCount + 1> ReadStarZoneIndex(const std::string& pa
 // Opens the catalogue for reading records; the caller closes it with std::fclose. Throws
 // DataError when the file is missing or cannot be opened.
 std::FILE* OpenStarCatalogue(const std::string& path);
+
+// Reads the whole catalogue once and checks it against the zone index: every record's right
+// ascension (0..2 pi), declination (-pi/2..pi/2) and magnitude (kStarMagnitudeRange), every
+// zone within the file, and within a zone the magnitudes from bright to faint (the chart stops
+// reading a zone at its first star too faint to draw). Throws DataError naming the file, the
+// record and the field, for example "skd/katalog.dat: record 12: the magnitude is 1E+30, not
+// within -2..25".
+void CheckStarCatalogue(const std::string& path,
+                        const std::array<StarZone, kStarZoneCount + 1>& zones);
 
 // Record `record` (from 1): bytes 1-4 ra, 5-8 dec (radians, J2000), 9-12 visual magnitude, then
 // 40 bytes of text fields. Throws DataError naming fileName and the record when the record starts

@@ -1,13 +1,14 @@
 #include "data/text_items.h"
 
 #include "core/data_error.h"
+#include "core/whole_file.h"
 #include "data/leading_number.h"
-#include "data/whole_file.h"
 
 namespace skyrond {
 namespace {
 
 constexpr std::size_t kMaxItemLength = 255;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -15,6 +16,7 @@ TextItemReader::TextItemReader(const std::string& path, std::size_t expectedItem
     : path_(path), expectedItemCount_(expectedItemCount) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
   contents_.assign(bytes.begin(), bytes.end());
+  if (contents_.starts_with(kUtf8ByteOrderMark)) position_ = kUtf8ByteOrderMark.size();
 }
 
 float TextItemReader::ReadNumberItem() {
@@ -32,10 +34,11 @@ LeadingNumberParse TextItemReader::ReadNumber() {
   position_ = end == std::string::npos ? contents_.size() : end;
   const std::string_view item =
       std::string_view(contents_).substr(start, std::min(position_ - start, kMaxItemLength));
-  const LeadingNumberParse number = ParseLeadingNumber(item);
-  if (number.outOfRange) Fail("the number " + std::string(item) + " is out of range");
+  const std::optional<LeadingNumberParse> number = ParseNumberText(item);
+  if (!number) Fail("\"" + std::string(item) + "\" is not a number");
+  if (number->outOfRange) Fail("the number " + std::string(item) + " is out of range");
   FinishItem();
-  return number;
+  return *number;
 }
 
 std::string TextItemReader::ReadTextItem() {

@@ -1,7 +1,9 @@
 // Sequential text files read item by item, in a fixed order and with a fixed count.
 //
-// A number item: blanks skipped, then the text up to the next comma, blank, carriage return or
-// line feed, converted from its leading numeric characters (LeadingNumber). A text item: blanks
+// A leading UTF-8 byte-order mark is skipped. A number item: blanks skipped, then the text up to
+// the next comma, blank, carriage return or line feed, which must be one decimal number (sign,
+// digits with an optional point, an optional E or D exponent; "12x", "inf" or nothing at all is
+// an error, unlike a typed field, where it reads as 12 or 0). A text item: blanks
 // skipped; a double quote starts a quoted item that runs to the next double quote or the end
 // of the file (commas and line ends included, quotes removed); otherwise the item runs up to the
 // next comma, carriage return or line feed, blanks inside kept. An item keeps at most 255

@@ -9,13 +9,12 @@ namespace skyrond {
 
 int ReadWholeNumberItem(TextItemReader& reader, const std::string& what, int first, int last) {
   const std::size_t item = reader.ItemsRead() + 1;
-  const float value = reader.ReadNumberItem();
-  const double whole = std::nearbyint(static_cast<double>(value));
-  if (whole < first || whole > last) {
+  const double value = reader.ReadPreciseNumberItem();
+  if (value != std::floor(value) || value < first || value > last) {
     throw DataError(reader.DescribeItem(item) + ": " + what + " is " + PlainNumber(value) +
                     ", not one of " + std::to_string(first) + ".." + std::to_string(last));
   }
-  return static_cast<int>(whole);
+  return static_cast<int>(value);
 }
 
 }  // namespace skyrond

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "core/data_error.h"
+#include "core/whole_file.h"
 
 namespace skyrond {
 
@@ -144,12 +144,8 @@ std::vector<Event> ParseScript(const std::string& script, const std::string& sou
 }  // namespace
 
 ScriptInput ScriptInput::FromFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw DataError(path + ": cannot open the script");
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw DataError(path + ": cannot read the script");
-  return ScriptInput(text.str(), path);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  return ScriptInput(std::string(bytes.begin(), bytes.end()), path);
 }
 
 ScriptInput::ScriptInput(const std::string& script, const std::string& sourceName)

@@ -18,7 +18,15 @@ namespace {
 // The meridian piece at 11 h from -40 to -35 degrees that always stands at boundary entry 760.
 void OverwriteBoundaryEntry760(ProgramState& s) {
   const float pi = static_cast<float>(s.pi);
-  s.boundarySegments[760] = {pi * 11 / 12, pi * -40 / 180, pi * -35 / 180};
+  s.boundarySegments[kReplacedBoundaryEntry] = {pi * 11 / 12, pi * -40 / 180, pi * -35 / 180};
+}
+
+// The files the chart re-reads at every drawing are read once here as well, so that a fault in
+// them stops the start rather than a later drawing.
+void CheckChartFiles(const std::string& folder) {
+  ReadConstellationLabels(folder + "const.txt");
+  ReadMilkyWayOutline(folder + "mw1.dat");
+  ReadMilkyWaySeeds(folder + "mw3.dat");
 }
 
 void UseCurrentSite(ProgramState& s, const StartOptions& options) {
@@ -70,6 +78,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   StartClock(s, options);
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
+  CheckStarCatalogue(folder + "katalog.dat", s.starZoneIndex);
   LoadPlanetSeries(s);
   if (options.catalogueChoice) {
     s.catalogueChoice = *options.catalogueChoice;
@@ -78,6 +87,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   LoadShowerCatalogue(s);
   SetStartTime(s, options);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");
+  CheckChartFiles(folder);
 }
 
 void StartProgram(ProgramState& s, const StartOptions& options) {

@@ -22,15 +22,18 @@ constexpr int kSheetAntihelionColour = 40;  // the antihelion source
 constexpr int kSheetMoonDownColour = 8;     // the Moon-down strips, the dark part of the Moon
 constexpr int kSheetMoonUpColour = 14;      // the Moon-up bars, the lit part of the Moon
 
-// The colour of listed shower i (1..10): 160..169.
+// The sheet's tables and curves have room for 10 listed showers, in the colours 160..169.
+constexpr int kSheetShowers = 10;
+
+// The colour of listed shower i (1..kSheetShowers): 160..169.
 inline int ListedShowerColour(int i) {
   return 159 + i;
 }
 
-// How many listed showers the tables hold (the active ones, at most 10).
+// How many listed showers the tables hold (the active ones, at most kSheetShowers).
 inline int ListedShowerCount(const ProgramState& s) {
   const int count = static_cast<int>(s.activeShowers.activeCount);
-  return count < kMaxActive ? count : kMaxActive;
+  return count < kSheetShowers ? count : kSheetShowers;
 }
 
 // The usual text size: 2 pixels per glyph unit, a 2-pixel pen, 12 pixels per character.

@@ -5,7 +5,7 @@
 #include "core/data_error.h"
 #include "core/data_folder.h"
 #include "core/replace_file.h"
-#include "data/whole_file.h"
+#include "core/whole_file.h"
 
 namespace skyrond {
 

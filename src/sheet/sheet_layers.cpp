@@ -48,7 +48,9 @@ void BoundaryPiece(ProgramState& s, SheetCanvas& c, float fixed, float from, flo
   // known already.
   ChartPoint p1, p2;
   bool have1 = point(from, p1);
-  for (float v = from; v <= to; v += kBoundaryStep) {
+  const int steps = MaxBoundarySteps(from, to, kBoundaryStep);
+  float v = from;
+  for (int step = 0; step < steps && v <= to; ++step, v += kBoundaryStep) {
     const bool have2 = point(std::fmin(v + kBoundaryStep, to), p2);
     if (have1 && have2 && Distance2(p1, p2) < kLongestBoundaryStep2) {
       SheetLine(c, p1.x, p1.y, p2.x, p2.y);

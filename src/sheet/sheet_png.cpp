@@ -5,7 +5,7 @@
 
 #include "core/data_error.h"
 #include "core/png_writer.h"
-#include "data/whole_file.h"
+#include "core/whole_file.h"
 #include "sheet/sheet_canvas.h"
 
 namespace skyrond {

@@ -13,7 +13,6 @@ bool IsActive(const ShowerRecord& shower, int slot, float mjd) {
 }
 
 void Append(ActiveShowerList& list, int slot) {
-  if (list.activeCount >= kMaxActive) return;
   list.activeCount += 1;
   list.entries[static_cast<int>(list.activeCount)] = static_cast<std::int16_t>(slot);
 }

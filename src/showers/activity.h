@@ -13,9 +13,8 @@ namespace skyrond {
 // catalogue when the clock's year is not loadedYear, so that the stored MJDs belong to the
 // displayed year.
 //
-// The list has room for kMaxActive (10) entries: when more slots are active, the first 10 in
-// slot order are listed (main showers before daytime streams) and the rest are left out.
-// Throws DataError from the reload.
+// The list has room for every slot, so every active shower is listed. Throws DataError from the
+// reload.
 void BuildActiveShowerList(ProgramState& s);
 
 // True when the shower's period runs over the year end: its last day comes before its first in

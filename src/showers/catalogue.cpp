@@ -1,5 +1,6 @@
 #include "showers/catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -9,13 +10,11 @@
 #include "data/leading_number.h"
 #include "data/text_items.h"
 #include "showers/catalogue_choice.h"
+#include "showers/catalogue_fields.h"
 
 namespace skyrond {
 namespace {
 
-constexpr int kMaxDriftPositions = 16;
-constexpr int kPositionsPerLine = 6;
-constexpr int kHeadingLines = 4;
 const char* const kDaytimeFile = "catday.tab";
 
 // The lines of one catalogue file. A catalogue line holds no comma, so each line is one text item
@@ -102,8 +101,10 @@ float DateMjd(ProgramState& s, const CatalogueLines& lines, int monthColumn, flo
   return s.astroTime.mjd;
 }
 
+// A three-column field may hold up to 9E9; such values are refused by the field check after the
+// reading, and the clamp keeps their conversion defined until then.
 std::int16_t WholeDegrees(float value) {
-  return static_cast<std::int16_t>(std::nearbyint(value));
+  return static_cast<std::int16_t>(std::clamp(std::nearbyint(value), -32768.0f, 32767.0f));
 }
 
 void ReadShowerLines(ProgramState& s, CatalogueLines& lines, ShowerCatalogue& c) {
@@ -119,14 +120,6 @@ void ReadShowerLines(ProgramState& s, CatalogueLines& lines, ShowerCatalogue& c)
   }
 }
 
-// Position k of a drift record lies on the first line for k = 1..6, on the first continuation
-// line for 7..12 and on the second for 13..16; the RA column is returned.
-int PositionColumn(int k) {
-  if (k <= kPositionsPerLine) return 16 + 9 * (k - 1);
-  const int lineStart = k <= 2 * kPositionsPerLine ? 7 : 13;
-  return 1 + 9 * (k - lineStart);
-}
-
 void ReadDriftRecord(ProgramState& s, CatalogueLines& lines, ShowerRecord& shower) {
   lines.Next();
   lines.Require(12, "the day of the first position");
@@ -139,7 +132,7 @@ void ReadDriftRecord(ProgramState& s, CatalogueLines& lines, ShowerRecord& showe
   shower.driftRefMjd = DateMjd(s, lines, 8, 1 + lines.Number(12, 13));
   for (int k = 1; k <= shower.driftCount; ++k) {
     if (k == kPositionsPerLine + 1 || k == 2 * kPositionsPerLine + 1) lines.Next();
-    const int column = PositionColumn(k);
+    const int column = DriftPositionColumn(k);
     lines.Require(column + 4, "a declination");
     float ra = lines.Number(column, column + 2);
     // The "SPI" radiant crosses RA 0 h; the interpolation needs a continuous sequence.
@@ -154,6 +147,7 @@ void ReadMainCatalogue(ProgramState& s, const std::string& path, ShowerCatalogue
   ReadShowerLines(s, lines, c);
   for (int i = 0; i < kHeadingLines; ++i) lines.Next();
   for (int i = 1; i <= c.mainCount; ++i) ReadDriftRecord(s, lines, c.slots[i]);
+  CheckMainCatalogueFields(path, s.monthNames);
 }
 
 void ReadDaytimeStreams(ProgramState& s, const std::string& path, ShowerCatalogue& c) {
@@ -171,6 +165,7 @@ void ReadDaytimeStreams(ProgramState& s, const std::string& path, ShowerCatalogu
     stream.driftRa[1] = WholeDegrees(lines.Number(52, 54));
     stream.driftDec[1] = WholeDegrees(lines.Number(56, 58));
   }
+  CheckDaytimeStreamFields(path, s.monthNames);
 }
 
 // While the daytime list is open, catalogueFile names "catday.tab" and the main catalogue in use

@@ -29,8 +29,9 @@ namespace skyrond {
 //
 // Throws DataError "<file>: line N: <problem>" for a missing file, a file that ends early, a
 // count the tables have no room for (more than 40 showers, 13 streams or 16 positions), a line
-// too short for the columns read, or a month that is not one of "Jan" .. "Dec". On an error the
-// catalogue, the clock and AstroTime are left as they were.
+// too short for the columns read, a month that is not one of "Jan" .. "Dec", or a field out of
+// its meaning (catalogue_fields.h). On an error the catalogue, the clock and AstroTime are left as
+// they were.
 void LoadShowerCatalogue(ProgramState& s);
 
 // Toolbar icon 6: the next year's catalogue (catalogueChoice 3 -> 1 -> 2 -> 3, "cat2026.tab",

@@ -1,7 +1,5 @@
 #include "ui/active_list_panel.h"
 
-#include <algorithm>
-
 #include "chart/sky_chart.h"
 #include "core/pointer.h"
 #include "data/leading_number.h"
@@ -75,7 +73,8 @@ ShownName ShowSymbolCodes(const std::string& name) {
 }
 
 int ShownShowerRows(const ProgramState& s) {
-  return std::min(static_cast<int>(s.activeShowers.activeCount), kPanelShowerRows);
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  return count <= kPanelShowerRows ? count : kPanelShowerRows - 1;
 }
 
 void DrawActiveShowerList(ProgramState& s) {
@@ -87,6 +86,11 @@ void DrawActiveShowerList(ProgramState& s) {
   s.listLine = PositionOf(s, listSlot);
   const int rows = ShownShowerRows(s);
   for (int entry = 1; entry <= rows; ++entry) DrawRow(s, entry);
+  const int more = static_cast<int>(s.activeShowers.activeCount) - rows;
+  if (more > 0) {
+    s.screen.SetTextColour(1);
+    s.screen.TextAt(kFirstShowerRow + rows, 2, "and " + std::to_string(more) + " more showers");
+  }
   if (s.chartMode == kDetailView) DrawSelectedShowerStrip(s);
   TogglePointer(s);
 }

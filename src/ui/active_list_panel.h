@@ -10,7 +10,8 @@
 
 namespace skyrond {
 
-// Rows 18..25 lie above the locality block; entries beyond them are listed but get no row.
+// Rows 18..25 lie above the locality block. When more showers are active than the rows hold, the
+// last row says how many more there are ("and 3 more showers"), so none is dropped unseen.
 constexpr int kPanelShowerRows = 8;
 constexpr int kFirstShowerRow = 18;
 
@@ -39,7 +40,8 @@ std::vector<std::string> ListedCodes(const ProgramState& s);
 // the selection on the same shower rather than on a slot that now holds another.
 void FindListedShowersAgain(ProgramState& s, const std::vector<std::string>& codes);
 
-// The number of entries that have a row on the panel.
+// The number of entries that have a row on the panel: all of them when they fit the 8 rows,
+// otherwise the first 7 (the last row then counts the rest).
 int ShownShowerRows(const ProgramState& s);
 
 }  // namespace skyrond

@@ -1,6 +1,7 @@
 #include "ui/key_dispatch.h"
 
 #include "astro/clock.h"
+#include "astro/supported_dates.h"
 #include "chart/sky_chart.h"
 #include "core/input.h"
 #include "ui/recompute_pass.h"
@@ -78,8 +79,12 @@ void HandleKey(ProgramState& s) {
 }
 
 void StepClockField(ProgramState& s, int delta) {
+  const SkyClock before = s.clock;
   ClockField(s.clock, s.selectedClockField) += static_cast<float>(delta);
   NormaliseClockTime(s);
+  // The clock stops at the ends of the supported years: a step beyond them is not taken.
+  ComputeAstroTime(s);
+  if (!IsSupportedYear(s.clock.year)) s.clock = before;
   RecomputeAndRedraw(s);
 }
 

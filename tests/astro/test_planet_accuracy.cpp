@@ -11,6 +11,7 @@
 #include "astro/clock.h"
 #include "astro/planets.h"
 #include "astro/sun_moon.h"
+#include "astro/supported_dates.h"
 #include "astro_state.h"
 #include "reference_ephemeris.h"
 
@@ -100,6 +101,49 @@ TEST(PlanetAccuracy, MercuryToSaturnWithinFifteenArcsecondsOfVsop87) {
       EXPECT_LT(worst[i].ra, 15) << names[i];
       EXPECT_LT(worst[i].dec, 15) << names[i];
     }
+  }
+}
+
+// The supported dates end where the series was fitted: in the first and the last two years of
+// 1900-2100 the Sun keeps within 2.5" of eraEpv00 and Mercury to Neptune within 10" of VSOP87
+// (ten years further out Saturn is already 20' off).
+TEST(PlanetAccuracy, EveryBodyHoldsAtTheEndsOfTheSupportedDates) {
+  testing::TestSite site;
+  site.timeZone = 0;
+  auto s = testing::MakeAstroState(site);
+  Worst sun;
+  std::array<Worst, 8> worst;
+  for (int firstYear : {kFirstSupportedYear, kLastSupportedYear - 1}) {
+    for (int n = 0; n < 240; ++n) {
+      s->clock = {1 + static_cast<float>(n * 3.05), 1, static_cast<float>(firstYear),
+                  static_cast<float>((n * 7) % 24), static_cast<float>((n * 13) % 60)};
+      ComputeAstroTime(*s);
+      const double jd = s->astroTime.jdUT;
+      ComputeSun(*s, true);
+      const testing::Vec3 erfaEarth = testing::ErfaEarth(jd);
+      const testing::RaDec direction =
+          testing::Direction({-erfaEarth[0], -erfaEarth[1], -erfaEarth[2]});
+      sun.Add(testing::RaDifference(s->sunMoon.sunRA, direction.ra),
+              s->sunMoon.sunDec - direction.dec);
+      ComputePlanets(*s);
+      const testing::Vec3 earth = testing::Vsop87Position(0, jd);
+      for (int i = 1; i < 8; ++i) {
+        const testing::Vec3 p = testing::Vsop87Position(i, jd);
+        const testing::RaDec geo =
+            testing::Direction({p[0] - earth[0], p[1] - earth[1], p[2] - earth[2]});
+        worst[i].Add(testing::RaDifference(s->planets.planetRA[i], geo.ra),
+                     s->planets.planetDec[i] - geo.dec);
+      }
+    }
+  }
+  std::printf("Sun at the ends: max |dRA| %.3f\", max |dDec| %.3f\"\n", sun.ra, sun.dec);
+  EXPECT_LT(sun.ra, 2.5);
+  EXPECT_LT(sun.dec, 2.5);
+  for (int i = 1; i < 8; ++i) {
+    std::printf("planet %d at the ends: max |dRA| %.3f\", max |dDec| %.3f\"\n", i, worst[i].ra,
+                worst[i].dec);
+    EXPECT_LT(worst[i].ra, 10) << i;
+    EXPECT_LT(worst[i].dec, 10) << i;
   }
 }
 

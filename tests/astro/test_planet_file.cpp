@@ -83,7 +83,7 @@ const BrokenCase kBroken[] = {
     {"only the head", 0, "1,2\n1,2\n1,2\n1,2\n1,2\n1,2\n1,2\n1,2\n",
      "item 17: the file ends early"},
     {"negative term count", 0, "1,2\n1,2\n1,2\n1,2\n1,2\n1,2\n1,2\n1,2\n-3,\"Earth\"\n",
-     "item 17: the term count is -3"},
+     "item 17: the term count of the Earth record is -3"},
     {"cut inside a term", 2000, nullptr, "the file ends early"},
 };
 
@@ -102,6 +102,59 @@ TEST(PlanetFile, BrokenFilesNameTheItem) {
     }
     EXPECT_FALSE(s->planetSeries.loaded) << c.what;
   }
+}
+
+// The committed file with its first `from` replaced by `to`.
+std::string CommittedWith(const std::string& from, const std::string& to) {
+  std::string text = CommittedText();
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) ADD_FAILURE() << from << " is not in planet.dat";
+  return text.replace(at, from.size(), to);
+}
+
+struct ValueCase {
+  const char* what;
+  const char* from;
+  const char* to;
+  const char* message;
+};
+
+// Items that are no number or out of their meaning name the item; a series that reads but gives
+// no usable Sun is refused when it is evaluated. The Earth record begins "84,"Earth"", then a0.
+const ValueCase kBadValues[] = {
+    {"a word for a0", "\n1.000003529\n", "\nabc\n", "item 19: \"abc\" is not a number"},
+    {"a0 of 0", "\n1.000003529\n", "\n0\n",
+     "item 19: the semi-major axis (AU) of the Earth record is 0, not within .1..100"},
+    {"a multiplier of 1.5", "0,0,0,0,0,0,0,1,-24.51", "0,0,0,0,0,0,0,1.5,-24.51",
+     "item 42: a multiplier of term 1 of the Earth record is 1.5, not one of -99..99"},
+    {"the Earth at 0.5 AU", "\n1.000003529\n", "\n0.5\n", "the series puts the Earth .49"},
+    {"an eccentricity of 3", "-0.0037406565,", "3,", "the series gives the Earth no finite orbit"},
+};
+
+TEST(PlanetFile, ValuesOutOfTheirMeaningAreRefused) {
+  for (const ValueCase& c : kBadValues) {
+    auto s = testing::MakeAstroState();
+    s->dataFolder = FolderWith(CommittedWith(c.from, c.to));
+    try {
+      LoadPlanetSeries(*s);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const DataError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.find(s->dataFolder + "planet.dat: "), 0u) << c.what << ": " << message;
+      EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+    }
+    EXPECT_FALSE(s->planetSeries.loaded) << c.what;
+  }
+}
+
+TEST(PlanetFile, ALeadingByteOrderMarkIsSkipped) {
+  auto s = testing::MakeAstroState();
+  s->dataFolder = FolderWith("\xEF\xBB\xBF" + CommittedText());
+  LoadPlanetSeries(*s);
+  auto committed = testing::MakeAstroState();
+  LoadPlanetSeries(*committed);
+  EXPECT_EQ(s->planetSeries.headA, committed->planetSeries.headA);
+  EXPECT_EQ(s->planetSeries.records[0].a0, committed->planetSeries.records[0].a0);
 }
 
 // A state with a one-record series in memory (record `index`) and T set.

@@ -47,6 +47,19 @@ TEST_F(ChartFrame, EquipmentLevelChoosesTheLayers) {
   EXPECT_EQ(State().chartOptions.equipmentLevel, 1);
 }
 
+// A boundary piece far beyond the sky (where adding 0.2 to a float no longer changes it) still
+// ends its steps: the chart is drawn and the program goes on.
+TEST_F(ChartFrame, ABoundaryPieceBeyondTheSkyEndsItsSteps) {
+  ProgramState& s = State();
+  const BoundarySegment kept = s.boundarySegments[1];
+  s.boundarySegments[1] = {0.3f, 4.2e6f, 4.3e6f};
+  scenes::SceneSpec scene;
+  scene.equipment = 2;
+  scenes::ShowScene(s, scene);
+  s.boundarySegments[1] = kept;
+  EXPECT_GT(CountInChart(s, 3), 0);
+}
+
 // With the LM areas on, the detail chart shows the boundaries whatever the level.
 TEST_F(ChartFrame, LmAreasBringTheBoundariesOnTheDetailChart) {
   scenes::SceneSpec scene;

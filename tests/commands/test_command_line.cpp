@@ -1,43 +1,20 @@
 // The program's command line, run as a separate process: exit codes and messages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "run_skyrond.h"
 #include "test_paths.h"
 
 namespace skyrond {
 namespace {
 
-struct RunResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Runs the program without a display, so that no window can open by mistake.
-RunResult RunSkyrond(const std::string& args) {
-  std::string folder = testing::MakeTempFolder();
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(SKYROND_BINARY) + "' " +
-                        args + " > " + folder + "out.txt 2> " + folder + "err.txt";
-  int status = std::system(command.c_str());
-  RunResult result;
-  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = ReadFile(folder + "out.txt");
-  result.err = ReadFile(folder + "err.txt");
-  return result;
-}
+using testing::ReadFile;
+using testing::RunResult;
+using testing::RunSkyrond;
 
 struct BadArguments {
   const char* args;
@@ -71,7 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"--headless --script", "--script needs a value"},
         BadArguments{"--data a --data b", "--data is given twice"},
         BadArguments{"--script s.txt", "--script is for headless runs: add --headless"},
-        BadArguments{"--screenshot s.png", "--screenshot is for headless runs: add --headless"}));
+        BadArguments{"--screenshot s.png", "--screenshot is for headless runs: add --headless"},
+        BadArguments{"--headless --script .", "--script: '.' is a folder, not a file"},
+        BadArguments{"--headless --screenshot=/", "--screenshot: '/' is a folder, not a file"},
+        BadArguments{"--date 1899-12-31",
+                     "--date: 1899-12-31 is outside the supported dates 1900-01-01 to 2100-12-31"},
+        BadArguments{"--date=2101-01-01", "2101-01-01 is outside the supported dates"},
+        BadArguments{"report --date 9999-01-01",
+                     "skyrond report: --date: 9999-01-01 is outside the supported dates "
+                     "1900-01-01 to 2100-12-31"},
+        BadArguments{"report --date=1582-10-15", "1582-10-15 is outside the supported dates"},
+        BadArguments{"report --date 0001-08-12", "0001-08-12 is outside the supported dates"}));
 
 TEST(CommandLine, HelpShowsTheUsage) {
   for (const char* args : {"--help", "--date 2024-02-29 --help"}) {
@@ -112,7 +99,7 @@ TEST(CommandLine, AnUnreadableScriptIsADataError) {
   std::string folder = testing::MakeTempFolder();
   RunResult result = RunSkyrond("--headless --script " + folder + "none.txt");
   EXPECT_EQ(result.code, 1);
-  EXPECT_NE(result.err.find(folder + "none.txt: cannot open the script"), std::string::npos)
+  EXPECT_NE(result.err.find(folder + "none.txt: the file is missing"), std::string::npos)
       << result.err;
 
   std::ofstream(folder + "bad.txt") << "key Up\nclick here\n";

@@ -36,11 +36,13 @@ struct Json {
   double number = 0;
   std::string text;
   std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> fields;
+  // An object's keys and their values (a vector of pairs would need Json complete here).
+  std::vector<std::string> keys;
+  std::vector<Json> values;
 
   const Json* Field(const std::string& key) const {
-    for (const auto& f : fields) {
-      if (f.first == key) return &f.second;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] == key) return &values[i];
     }
     return nullptr;
   }
@@ -145,7 +147,8 @@ class JsonParser {
       if (i_ >= t_.size() || t_[i_++] != ':') return false;
       Json item;
       if (!Value(item)) return false;
-      v.fields.emplace_back(key, item);
+      v.keys.push_back(key);
+      v.values.push_back(item);
       Blanks();
       if (i_ < t_.size() && t_[i_] == ',') {
         ++i_;

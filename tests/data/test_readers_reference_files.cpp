@@ -81,7 +81,7 @@ TEST(ReferenceFiles, FontGlyphsAreTwentyCharacterRecords) {
   const ScratchFolder folder;
   const std::string path =
       folder.Write("pism.dat", ReadBytes(FixtureSkd("pism.dat")).substr(0, 2030));
-  EXPECT_EQ(ReadFontGlyphs(path)[102], std::string("u4r3d4bl3 ") + std::string(10, '\0'));
+  EXPECT_EQ(ReadFontGlyphs(path)[102], "u4r3d4bl3" + std::string(11, ' '));
   const std::string shortPath =
       folder.Write("pism.dat", ReadBytes(FixtureSkd("pism.dat")).substr(0, 2020));
   EXPECT_EQ(ErrorOf([&] { ReadFontGlyphs(shortPath); }),
@@ -162,28 +162,28 @@ TEST(ReferenceFiles, AnUnquotedNameWithACommaShiftsTheItems) {
   const std::string path =
       folder.Write("miesta.dat", "0\r\nHill, north,531,17.1625,48.2222,1,\"CET\"\r\n" +
                                      ReadBytes(FixtureSkd("miesta.dat")).substr(3));
-  const SiteList list = ReadSiteList(path);
-  EXPECT_EQ(list.sites[0].name, "Hill");
-  EXPECT_EQ(list.sites[0].elevation, 0);  // "north" is not a number
-  EXPECT_EQ(list.sites[0].longitude, 531);
-  EXPECT_EQ(list.sites[0].timeZone, 48.2222f);
-  EXPECT_EQ(list.sites[0].zoneAbbreviation, "1");
-  EXPECT_EQ(list.sites[1].name, "CET");
+  // The name ends at the comma, and " north" stands where the elevation belongs.
+  EXPECT_EQ(ErrorOf([&] { ReadSiteList(path); }),
+            path + ": item 3 of 31: \"north\" is not a number");
 }
 
 TEST(ReferenceFiles, TheCurrentSiteMustNameOneOfTheFiveSites) {
   const ScratchFolder folder;
   const std::string rest = ReadBytes(FixtureSkd("miesta.dat")).substr(1);
-  for (const char* current : {"5", "-1", "4.6", "x5"}) {
-    const std::string path = folder.Write("miesta.dat", current + rest);
-    const std::string error = ErrorOf([&] { ReadSiteList(path); });
-    const bool valid = std::string(current) == "x5";  // not a number: site 0
-    EXPECT_EQ(error.empty(), valid) << current << ": " << error;
-    if (!valid) {
-      EXPECT_EQ(error.find(path + ": item 1 of 31: the current site is "), 0u) << error;
-    }
+  const struct {
+    const char* current;
+    const char* error;
+  } cases[] = {
+      {"5", "the current site is 5, not one of 0..4"},
+      {"-1", "the current site is -1, not one of 0..4"},
+      {"2.6", "the current site is 2.6, not one of 0..4"},
+      {"x5", "\"x5\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = folder.Write("miesta.dat", c.current + rest);
+    EXPECT_EQ(ErrorOf([&] { ReadSiteList(path); }), path + ": item 1 of 31: " + c.error);
   }
-  EXPECT_EQ(ReadSiteList(folder.Write("miesta.dat", "3.6" + rest)).currentSite, 4);
+  EXPECT_EQ(ReadSiteList(folder.Write("miesta.dat", "4.0" + rest)).currentSite, 4);
 }
 
 TEST(ReferenceFiles, StarZoneIndexStoresCountsWithoutThePlusOne) {
@@ -237,6 +237,29 @@ TEST(ReferenceFiles, StarRecordsAreReadByNumber) {
   EXPECT_EQ(ErrorOf([&] { OpenStarCatalogue(missing); }), missing + ": the file is missing");
 }
 
+// The star file checked whole against its zone index: a zone must lie within the file and run
+// from bright to faint.
+TEST(ReferenceFiles, TheStarCatalogueIsCheckedAgainstItsZones) {
+  auto zones = ReadStarZoneIndex(FixtureSkd("ki.dat"));
+  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(FixtureSkd("katalog.dat"), zones); }), "");
+
+  const ScratchFolder folder;
+  std::string stars = ReadBytes(FixtureSkd("katalog.dat"));
+  // Zone 92 holds records 2 and 3; record 3 made brighter than record 2.
+  const float bright = 1.0f;
+  stars.replace(2 * 52 + 8, 4, reinterpret_cast<const char*>(&bright), 4);
+  const std::string path = folder.Write("katalog.dat", stars);
+  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(path, zones); }),
+            path +
+                ": record 3: the magnitude 1 is brighter than 2 before it in zone 92, whose "
+                "stars must run from bright to faint");
+
+  zones[162] = {3, 2};
+  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(FixtureSkd("katalog.dat"), zones); }),
+            FixtureSkd("katalog.dat") +
+                ": zone 162 of the zone index takes records 3..4, the file holds 3");
+}
+
 TEST(ReferenceFiles, ConstellationLabelsAreThe89Records) {
   const std::vector<ConstellationLabel> labels = ReadConstellationLabels(FixtureSkd("const.txt"));
   ASSERT_EQ(labels.size(), 89u);
@@ -274,8 +297,6 @@ TEST(ReferenceFiles, MilkyWayCountsBeyondTheRecordsAreAnError) {
             path + ": record 3 of 4: the file ends early");
   EXPECT_EQ(ErrorOf([&] { ReadMilkyWayOutline(folder.Write("mw1.dat", "")); }),
             folder.Path("mw1.dat") + ": record 1 of 1: the file ends early");
-  EXPECT_TRUE(
-      ReadMilkyWayOutline(folder.Write("mw1.dat", std::string("\xFF\xFF\0\0\0\0\0\0", 8))).empty());
 }
 
 TEST(ReferenceFiles, EveryReaderNamesAMissingFile) {

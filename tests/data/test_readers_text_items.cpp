@@ -85,10 +85,45 @@ TEST(TextItems, NumbersMaySeparateByCommasBlanksOrLineEnds) {
   }
 }
 
-TEST(TextItems, ANumberThatIsNotANumberReadsAsZero) {
+// In a reference file a number item must be a number: what a typed field would read as 0 (or as
+// its leading digits) is an error naming the file and the item.
+TEST(TextItems, ANumberItemThatIsNotANumberIsAnErrorNamingTheItem) {
   const ScratchFolder folder;
-  EXPECT_EQ(ReadNumbers(folder.Write("n.txt", "abc,4x,,\"7\"\r\n"), 4),
-            (std::vector<float>{0, 4, 0, 0}));
+  const struct {
+    const char* text;
+    const char* item;
+  } cases[] = {
+      {"1,abc,3", "item 2 of 3: \"abc\""},     {"1,4x,3", "item 2 of 3: \"4x\""},
+      {"1,,3", "item 2 of 3: \"\""},           {"1,2,\"7\"", "item 3 of 3: \"\"7\"\""},
+      {"-nan,2,3", "item 1 of 3: \"-nan\""},   {"1,inf,3", "item 2 of 3: \"inf\""},
+      {"1,2,1.5.2", "item 3 of 3: \"1.5.2\""}, {"1,2e,3", "item 2 of 3: \"2e\""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = folder.Write("n.txt", c.text);
+    EXPECT_EQ(ErrorOf([&] { ReadNumbers(path, 3); }), path + ": " + c.item + " is not a number")
+        << c.text;
+  }
+  // Blanks and tabs around a number, exponents and a trailing point are numbers.
+  EXPECT_EQ(ReadNumbers(folder.Write("n.txt", "1.5D-2\t, 7. ,\t-2e1"), 3),
+            (std::vector<float>{0.015f, 7, -20}));
+}
+
+TEST(TextItems, ALeadingByteOrderMarkIsSkipped) {
+  const ScratchFolder folder;
+  EXPECT_EQ(ReadNumbers(folder.Write("n.txt",
+                                     "\xEF\xBB\xBF"
+                                     "12,3,4"),
+                        3),
+            (std::vector<float>{12, 3, 4}));
+  TextItemReader reader(folder.Write("t.txt", "\xEF\xBB\xBF\"Name\",x"));
+  EXPECT_EQ(reader.ReadTextItem(), "Name");
+  // Only at the start of the file.
+  const std::string path = folder.Write("n.txt",
+                                        "1,\xEF\xBB\xBF"
+                                        "2,3");
+  EXPECT_EQ(ErrorOf([&] { ReadNumbers(path, 3); }), path +
+                                                        ": item 2 of 3: \"\xEF\xBB\xBF"
+                                                        "2\" is not a number");
 }
 
 TEST(TextItems, TextItemsAreQuotedOrRunToACommaOrLineEnd) {
@@ -110,7 +145,7 @@ TEST(TextItems, TextItemsAreQuotedOrRunToACommaOrLineEnd) {
 
 TEST(TextItems, AnOverLongItemKeeps255CharactersAndDropsTheRest) {
   const ScratchFolder folder;
-  const std::string number = "7" + std::string(299, 'x');
+  const std::string number = "7." + std::string(298, '0');
   TextItemReader reader(folder.Write(
       "t.txt",
       std::string(300, 'x') + ",y\r\n\"" + std::string(300, 'q') + "\"," + number + ",5\r\n"));
@@ -162,10 +197,8 @@ TEST(TextItems, AMissingOrUnreadableFileIsNamed) {
             folder.Path("none.dat") + ": the file is missing");
   EXPECT_EQ(ErrorOf([&] { TextItemReader(folder.Path("none/x.dat")); }),
             folder.Path("none/x.dat") + ": the file is missing");
-  EXPECT_EQ(ErrorOf([&] {
-              TextItemReader(folder.Folder() + ".");
-            }).find(folder.Folder() + ".: the file cannot be read"),
-            0u);
+  EXPECT_EQ(ErrorOf([&] { TextItemReader(folder.Folder() + "."); }),
+            folder.Folder() + ".: the file is a folder, not a regular file");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ SiteList KnownList() {
   list.sites[0] = {"Meadow", 46, 0, 51.284f, 0, "UT"};
   list.sites[1] = {"Hill, north side", 531, 17.1625f, 48.2222f, 1, "CET"};
   list.sites[2] = {"Coast", .5f, -15.3f, 28.0745f, -.25f, "WET"};
-  list.sites[3] = {"", 1234567, -70.4412f, -30.101f, -4, ""};
+  list.sites[3] = {"", 1234.567f, -70.4412f, -30.101f, -4, ""};
   list.sites[4] = {"  East  ", 0.0001f, 140.05f, -35.15f, 10, "AEST"};
   return list;
 }
@@ -44,7 +44,7 @@ TEST(SiteListWriter, WritesQuotedTextsPlainNumbersAndCrLf) {
             "\"Meadow\",46,0,51.284,0,\"UT\"\r\n"
             "\"Hill, north side\",531,17.1625,48.2222,1,\"CET\"\r\n"
             "\"Coast\",.5,-15.3,28.0745,-.25,\"WET\"\r\n"
-            "\"\",1234567,-70.4412,-30.101,-4,\"\"\r\n"
+            "\"\",1234.567,-70.4412,-30.101,-4,\"\"\r\n"
             "\"  East  \",.0001,140.05,-35.15,10,\"AEST\"\r\n");
 }
 

@@ -190,7 +190,7 @@ TEST(ScriptFile, MissingFileIsAnError) {
     ScriptInput::FromFile(missing);
     FAIL() << "no error for a missing script";
   } catch (const DataError& error) {
-    EXPECT_EQ(std::string(error.what()), missing + ": cannot open the script");
+    EXPECT_EQ(std::string(error.what()), missing + ": the file is missing");
   }
 }
 

@@ -12,7 +12,16 @@
 #include "core/screen.h"
 #include "platform/sdl_window.h"
 
+// gcc names an AddressSanitizer build with __SANITIZE_ADDRESS__, clang with a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define SKYROND_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKYROND_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(SKYROND_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -22,7 +31,7 @@ namespace {
 // The system libraries behind SDL (D-Bus, X11, the GL driver) keep allocations for the life of
 // the process and are loaded and unloaded at run time, so leak reports cannot name them; what
 // they allocate while a window test runs is not counted as a leak.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SKYROND_ADDRESS_SANITIZER)
 using SystemLibraryLeaks = __lsan::ScopedDisabler;
 #else
 struct SystemLibraryLeaks {};

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "astro/astronomy_pass.h"
-#include "data/whole_file.h"
+#include "core/whole_file.h"
 #include "sheet/observation_sheet.h"
 #include "sheet_picture.h"
 #include "sheet_session.h"

@@ -66,6 +66,7 @@ TEST_F(EdgeActivity, YearEndTestTellsWhichEntriesItListed) {
   EXPECT_FALSE(ListedByYearEndTest(s_, 43));
 }
 
+// Main slots above mainCount are skipped by the scan, whatever they hold.
 TEST_F(EdgeActivity, SlotsAboveMainCountAreNotTested) {
   SetClock(s_, {2007, 3, 15}, 21, 0);
   for (int slot : {8, 40}) {
@@ -82,15 +83,23 @@ TEST_F(EdgeActivity, LastMainSlotGetsTheYearEndTestToo) {
   EXPECT_EQ(ListedOn({2007, 1, 5}), (std::vector<int>{6, 7, 40}));
 }
 
-// Twelve main showers and one daytime stream are active in June: the first 10 in slot order are
-// listed, the last two main showers and the stream are left out.
-TEST(ActivityLimit, AtMostTenEntriesTheFirstInSlotOrder) {
+// Twelve main showers and one daytime stream are active in June: every one is listed, in slot
+// order, and so is every slot when all are active at once.
+TEST(ActivityLimit, EveryActiveShowerIsListed) {
   ProgramState s;
   PrepareShowerState(s, FixturePath("showers/"), "twelve_in_june.tab");
   SetClock(s, {2007, 6, 15}, 21, 0);
   LoadShowerCatalogue(s);
   BuildActiveShowerList(s);
-  EXPECT_EQ(ListedSlots(s), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(ListedSlots(s), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 41}));
+
+  s.catalogue.mainCount = kMainShowerSlots;
+  for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {
+    s.catalogue.slots[slot].beginMjd = s.astroTime.mjd - 1;
+    s.catalogue.slots[slot].endMjd = s.astroTime.mjd + 1;
+  }
+  BuildActiveShowerList(s);
+  EXPECT_EQ(ListedSlots(s).size(), static_cast<std::size_t>(kLastDaytimeSlot));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // open panel, Alt-X leaves.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "page_text.h"
 #include "ui_session.h"
 
@@ -29,6 +31,37 @@ TEST(ClockKeys, UpOnTheMinuteOfNewYearsEveCarriesIntoTheNextYear) {
   EXPECT_EQ(s.clock.hour, 0);
   EXPECT_EQ(s.clock.minute, 0);
   EXPECT_EQ(TextOnRow(s.screen, 2, 2, 18), "Jan 01 2008  00:00");
+}
+
+// The clock stops at the ends of the supported years (1900-01-01 00:00 to 2100-12-31 23:59): a
+// step beyond them leaves the clock as it was, a step up to them is taken.
+TEST(ClockKeys, TheClockStopsAtTheEndsOfTheSupportedYears) {
+  const struct {
+    std::array<int, 3> date;
+    float hour, minute;
+    int field;
+    const char* key;
+    const char* shown;
+  } cases[] = {
+      {{2100, 12, 31}, 23, 59, 5, "Up", "Dec 31 2100  23:59"},
+      {{2100, 12, 31}, 23, 0, 4, "Up", "Dec 31 2100  23:00"},
+      {{2100, 12, 5}, 21, 0, 1, "Up", "Dec 05 2100  21:00"},
+      {{2100, 6, 1}, 21, 0, 3, "Up", "Jun 01 2100  21:00"},
+      {{2099, 6, 1}, 21, 0, 3, "Up", "Jun 01 2100  21:00"},
+      {{1900, 1, 1}, 0, 0, 5, "Down", "Jan 01 1900  00:00"},
+      {{1900, 1, 1}, 21, 0, 2, "Down", "Jan 01 1900  21:00"},
+      {{1900, 8, 1}, 21, 0, 3, "Down", "Aug 01 1900  21:00"},
+      {{1901, 8, 1}, 21, 0, 3, "Down", "Aug 01 1900  21:00"},
+  };
+  for (const auto& c : cases) {
+    auto session = StartSession(FixtureDataFolder(), c.date);
+    ProgramState& s = session.s();
+    s.clock.hour = c.hour;
+    s.clock.minute = c.minute;
+    s.selectedClockField = c.field;
+    session.Run(std::string("key ") + c.key + "\n");
+    EXPECT_EQ(TextOnRow(s.screen, 2, 2, 18), c.shown) << c.shown << " field " << c.field;
+  }
 }
 
 TEST(ClockKeys, DownStepsTheSelectedFieldBack) {

@@ -4,8 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "astro/clock.h"
+#include "data/scratch_files.h"
 #include "page_text.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
@@ -18,6 +22,7 @@ namespace {
 
 using testing::CellColour;
 using testing::FixtureDataFolder;
+using testing::FixturePath;
 using testing::StartSession;
 using testing::TextOnRow;
 
@@ -195,6 +200,53 @@ TEST(ActiveShowerRows, TheSelectionFollowsTheShowerWhenTheListChanges) {
     }
     EXPECT_TRUE(StripShowsTheSelectedRow(s)) << c.steps;
   }
+}
+
+// The fixture folder with twelve main showers and a daytime stream active in June.
+std::string ThirteenActiveInJune() {
+  const std::string folder = testing::CopyOfDataFolder(FixtureDataFolder());
+  std::filesystem::copy_file(FixturePath("showers/twelve_in_june.tab"), folder + "cat2007.tab",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(FixturePath("showers/catday.tab"), folder + "catday.tab",
+                             std::filesystem::copy_options::overwrite_existing);
+  return folder;
+}
+
+// Thirteen active showers do not fit the eight rows: seven are shown and the last row counts the
+// six others; a click there selects nothing.
+TEST(ActiveShowerRows, TheLastRowCountsTheShowersWithoutARow) {
+  auto session = StartSession(ThirteenActiveInJune(), {2007, 6, 15}, testing::kImo2007);
+  ProgramState& s = session.s();
+  ASSERT_EQ(s.activeShowers.activeCount, 13);
+  EXPECT_EQ(ShownShowerRows(s), 7);
+  EXPECT_EQ(TextOnRow(s.screen, 18, 21, 3), "AAA");
+  EXPECT_EQ(TextOnRow(s.screen, 24, 21, 3), "GGG");
+  EXPECT_EQ(TextOnRow(s.screen, 25, 2, 22), "and 6 more showers    ");
+  session.Run("click -250 -150\n");  // row 25
+  EXPECT_EQ(s.selectedShower, 1);
+  EXPECT_EQ(s.chartMode, kAllSkyView);
+  session.Run("click -250 -134\n");  // row 24: the seventh shower
+  EXPECT_EQ(s.selectedShower, 7);
+}
+
+// Eight active showers (the first eight of the June catalogue, after the daytime stream has
+// ended) fill the eight rows without a count.
+TEST(ActiveShowerRows, EightShowersFillTheRows) {
+  const std::string folder = ThirteenActiveInJune();
+  std::vector<std::string> lines;
+  std::istringstream text(testing::ReadBytes(folder + "cat2007.tab"));
+  for (std::string line; std::getline(text, line);) lines.push_back(line + "\n");
+  std::string eight = "8" + lines[0].substr(2);
+  for (int i = 1; i <= 8; ++i) eight += lines[i];    // shower lines
+  for (int i = 13; i <= 16; ++i) eight += lines[i];  // headings
+  for (int i = 17; i <= 24; ++i) eight += lines[i];  // one-line drift records
+  testing::WriteBytes(folder + "cat2007.tab", eight);
+  auto session = StartSession(folder, {2007, 6, 25}, testing::kImo2007);
+  const ProgramState& s = session.s();
+  ASSERT_EQ(s.activeShowers.activeCount, 8);
+  EXPECT_EQ(ShownShowerRows(s), 8);
+  EXPECT_EQ(TextOnRow(s.screen, 25, 2, 8), "Shower H");
+  EXPECT_EQ(TextOnRow(s.screen, 25, 21, 3), "HHH");
 }
 
 }  // namespace

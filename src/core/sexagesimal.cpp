@@ -1,6 +1,6 @@
-#include <cmath>
+#include "core/sexagesimal.h"
 
-#include "astro/clock.h"
+#include <cmath>
 
 namespace skyrond {
 namespace {

@@ -1,0 +1,64 @@
+// The shower catalogue reader on arbitrary bytes, as the main catalogue beside the committed
+// daytime streams and as the daytime streams beside the committed main catalogue: every outcome
+// is a catalogue whose fields hold their meaning, or a DataError.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "astro/clock.h"
+#include "core/data_error.h"
+#include "core/program_state.h"
+#include "fuzz_temp_file.h"
+#include "showers/catalogue.h"
+
+namespace {
+
+using skyrond::fuzz::CopyDataFile;
+using skyrond::fuzz::TempFolder;
+using skyrond::fuzz::WriteFile;
+
+skyrond::ProgramState& State() {
+  static const auto state = [] {
+    auto s = std::make_unique<skyrond::ProgramState>();
+    s->dataFolder = TempFolder();
+    skyrond::FillNameTables(*s);
+    s->clock = {12, 8, 2007, 21, 0};
+    return s;
+  }();
+  return *state;
+}
+
+// Every slot a load fills has finite dates and drift positions in their ranges.
+void CheckLoaded(const skyrond::ShowerCatalogue& c) {
+  for (int slot = 1; slot <= skyrond::kLastDaytimeSlot; ++slot) {
+    const skyrond::ShowerRecord& r = c.slots[slot];
+    if (!std::isfinite(r.beginMjd) || !std::isfinite(r.endMjd)) std::abort();
+    if (r.driftCount < 0 || r.driftCount > 16) std::abort();
+    for (int k = 1; k <= r.driftCount; ++k) {
+      if (r.driftRa[k] < 0 || r.driftRa[k] > 720 + 360) std::abort();
+      if (r.driftDec[k] < -90 || r.driftDec[k] > 90) std::abort();
+    }
+  }
+}
+
+void Load(const char* fuzzed, const char* committed, const std::uint8_t* data, std::size_t size) {
+  CopyDataFile(committed);
+  WriteFile(fuzzed, data, size);
+  skyrond::ProgramState& s = State();
+  try {
+    skyrond::LoadShowerCatalogue(s);
+  } catch (const skyrond::DataError&) {
+    return;
+  }
+  CheckLoaded(s.catalogue);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Load("cat2007.tab", "catday.tab", data, size);
+  Load("catday.tab", "cat2007.tab", data, size);
+  return 0;
+}
