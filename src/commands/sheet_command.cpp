@@ -12,6 +12,7 @@
 #include "program/batch_session.h"
 #include "sheet/observation_sheet.h"
 #include "sheet/sheet_png.h"
+#include "showers/activity.h"
 
 namespace skyrond {
 namespace {
@@ -60,12 +61,8 @@ StartOptions StartOptionsOf(const NightOptions& night) {
 
 // The list entry of the active shower `code` (the first entry for ""), 0 when it is not active.
 int ActiveEntry(const ProgramState& s, const std::string& code) {
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  if (code.empty()) return count > 0 ? 1 : 0;
-  for (int entry = 1; entry <= count && entry <= kMaxActive; ++entry) {
-    if (s.catalogue.slots[s.activeShowers.entries[entry]].code == code) return entry;
-  }
-  return 0;
+  if (code.empty()) return s.activeShowers.activeCount > 0 ? 1 : 0;
+  return ActiveEntryWithCode(s, code);
 }
 
 std::string ActiveCodes(const ProgramState& s) {

@@ -9,6 +9,7 @@
 #include "chart/radiant_arrow.h"
 #include "chart/sky_chart.h"
 #include "program/startup.h"
+#include "showers/activity.h"
 #include "ui/click_dispatch.h"
 #include "ui/mouse_input.h"
 #include "ui/panel_frame.h"
@@ -23,7 +24,7 @@ void UseSite(ProgramState& s, int site) {
 }
 
 void CentreOnRadiant(ProgramState& s, const std::string& code) {
-  const int entry = ActiveEntryOf(s, code);
+  const int entry = ActiveEntryWithCode(s, code);
   if (entry == 0 || !s.radiants.known[entry]) {
     throw std::runtime_error("the shower " + code + " has no active radiant on the scene's date");
   }
@@ -210,14 +211,6 @@ const SceneSpec& FixedScene(const std::string& name) {
     if (scene.name == name) return scene;
   }
   throw std::out_of_range("no chart scene named " + name);
-}
-
-int ActiveEntryOf(const ProgramState& s, const std::string& code) {
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  for (int entry = 1; entry <= count && entry <= kMaxActive; ++entry) {
-    if (s.catalogue.slots[s.activeShowers.entries[entry]].code == code) return entry;
-  }
-  return 0;
 }
 
 }  // namespace skyrond::scenes

@@ -67,7 +67,4 @@ const std::vector<SceneSpec>& FixedScenes();
 // The fixed scene of that name; throws std::out_of_range when there is none.
 const SceneSpec& FixedScene(const std::string& name);
 
-// The ActiveShowerList entry (1..) of the shower with that code, 0 when it is not active.
-int ActiveEntryOf(const ProgramState& s, const std::string& code);
-
 }  // namespace skyrond::scenes

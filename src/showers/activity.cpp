@@ -38,4 +38,13 @@ bool ListedByYearEndTest(const ProgramState& s, int slot) {
   return slot <= kMainShowerSlots && PeriodRunsOverYearEnd(s.catalogue.slots[slot]);
 }
 
+int ActiveEntryWithCode(const ProgramState& s, const std::string& code) {
+  int found = 0;
+  const int count = static_cast<int>(s.activeShowers.activeCount);
+  for (int e = 1; e <= count; ++e) {
+    if (s.catalogue.slots[s.activeShowers.entries[e]].code == code) found = e;
+  }
+  return found;
+}
+
 }  // namespace skyrond

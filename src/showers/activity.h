@@ -1,6 +1,8 @@
 // The showers active at the clock's instant: the ActiveShowerList.
 #pragma once
 
+#include <string>
+
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -16,6 +18,10 @@ namespace skyrond {
 // The list has room for every slot, so every active shower is listed. Throws DataError from the
 // reload.
 void BuildActiveShowerList(ProgramState& s);
+
+// The last entry of the ActiveShowerList whose shower has this code; 0 when none has. (A code
+// stands twice only where a list has a shower that catday.tab also holds as a daytime stream.)
+int ActiveEntryWithCode(const ProgramState& s, const std::string& code);
 
 // True when the shower's period runs over the year end: its last day comes before its first in
 // the clock's year (endMjd < beginMjd).

@@ -170,17 +170,7 @@ bool ClockFieldClick(ProgramState& s, float x, float y) {
 void ShowerRowClick(ProgramState& s, float y) {
   const int line = 1 + static_cast<int>(std::floor((-y - 32) / 16));
   if (line < 1 || line > ShownShowerRows(s)) return;
-  s.selectedShower = static_cast<float>(line);
-  s.listLine = static_cast<float>(line);
-  if (s.radiants.known[line]) {
-    s.chartView.centreRa = s.radiants.ra[line];
-    s.chartView.centreDec = s.radiants.dec[line];
-  }
-  s.chartMode = kDetailView;
-  s.chartDirty = 1;
-  s.showerListOpen = -1;
-  s.zoomStep = 2;
-  RecomputeAndRedraw(s);
+  ShowListedShower(s, line);
 }
 
 // "+" zooms in, "-" zooms out; the "ZOOM" caption between them belongs to the chart area.

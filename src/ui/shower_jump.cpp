@@ -9,21 +9,8 @@
 
 namespace skyrond {
 
-int ActiveEntryWithCode(const ProgramState& s, const std::string& code) {
-  int found = 0;
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  for (int e = 1; e <= count; ++e) {
-    if (s.catalogue.slots[s.activeShowers.entries[e]].code == code) found = e;
-  }
-  return found;
-}
-
-void JumpToShowerMaximum(ProgramState& s, const std::string& code, float month, float day,
-                         float targetDeg) {
-  SearchShowerMaximum(s, month, day, targetDeg);
-  BuildActiveShowerList(s);
-  ComputeRadiants(s);
-  if (const int entry = ActiveEntryWithCode(s, code); entry != 0) {
+void ShowListedShower(ProgramState& s, int entry) {
+  if (entry >= 1 && entry <= static_cast<int>(s.activeShowers.activeCount)) {
     s.selectedShower = static_cast<float>(entry);
     s.listLine = static_cast<float>(entry);
     if (s.radiants.known[entry]) {
@@ -36,6 +23,14 @@ void JumpToShowerMaximum(ProgramState& s, const std::string& code, float month, 
   s.showerListOpen = -1;
   s.zoomStep = 2;
   RecomputeAndRedraw(s);
+}
+
+void JumpToShowerMaximum(ProgramState& s, const std::string& code, float month, float day,
+                         float targetDeg) {
+  SearchShowerMaximum(s, month, day, targetDeg);
+  BuildActiveShowerList(s);
+  ComputeRadiants(s);
+  ShowListedShower(s, ActiveEntryWithCode(s, code));
 }
 
 void JumpFromShowerList(ProgramState& s, int line) {

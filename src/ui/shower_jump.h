@@ -20,7 +20,9 @@ void JumpToShowerMaximum(ProgramState& s, const std::string& code, float month, 
 // shower.
 void JumpFromShowerList(ProgramState& s, int line);
 
-// The last entry of the ActiveShowerList whose shower has this code; 0 when none has.
-int ActiveEntryWithCode(const ProgramState& s, const std::string& code);
+// Entry `entry` of the ActiveShowerList (none for 0) becomes selectedShower and listLine and the
+// detail chart is centred on its radiant at zoom 2, the list viewer closed; then the recompute
+// pass. The side panel's shower rows and the jump to a maximum end here.
+void ShowListedShower(ProgramState& s, int entry);
 
 }  // namespace skyrond

@@ -12,6 +12,7 @@
 #include "chart/chart_page.h"
 #include "chart/sky_chart.h"
 #include "program/chart_scenes.h"
+#include "showers/activity.h"
 #include "test_paths.h"
 #include "ui/recompute_pass.h"
 
@@ -181,7 +182,7 @@ TEST(NightGraph, RadiantDotsFollowTheRadiantsAltitude) {
   for (const char* code : {"PER", "SDA", "CAP"}) {
     scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2007, 8, 12);
     ProgramState& s = *run.state;
-    const int entry = scenes::ActiveEntryOf(s, code);
+    const int entry = ActiveEntryWithCode(s, code);
     ASSERT_GT(entry, 0) << code;
     s.selectedShower = s.listLine = static_cast<float>(entry);
     s.chartOptions.graphicInfoOpen = 1;
@@ -225,7 +226,7 @@ TEST(NightGraph, TheShowerNameIsDrawnCleanAndItsBlanksDrawNothing) {
   for (const char* code : {"PER", "SDA"}) {
     scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2007, 8, 12);
     ProgramState& s = *run.state;
-    const int entry = scenes::ActiveEntryOf(s, code);
+    const int entry = ActiveEntryWithCode(s, code);
     ASSERT_GT(entry, 0) << code;
     s.selectedShower = s.listLine = static_cast<float>(entry);
     s.chartOptions.graphicInfoOpen = 1;
