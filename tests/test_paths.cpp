@@ -5,11 +5,17 @@
 
 namespace skyrond::testing {
 
-std::string SourceDir() { return SKYROND_SOURCE_DIR; }
+std::string SourceDir() {
+  return SKYROND_SOURCE_DIR;
+}
 
-std::string FixturePath(const std::string& name) { return SourceDir() + "/tests/fixtures/" + name; }
+std::string FixturePath(const std::string& name) {
+  return SourceDir() + "/tests/fixtures/" + name;
+}
 
-std::string DataFolder() { return SourceDir() + "/skd/"; }
+std::string DataFolder() {
+  return SourceDir() + "/skd/";
+}
 
 std::string MakeTempFolder() {
   std::random_device device;

@@ -20,11 +20,11 @@ namespace keys {
 inline const std::string kEnter = "\r";
 inline const std::string kEsc = "\x1b";
 inline const std::string kBackspace = "\b";
-inline const std::string kUp = std::string("\0H", 2);      // scan code 72
-inline const std::string kDown = std::string("\0P", 2);    // scan code 80
-inline const std::string kLeft = std::string("\0K", 2);    // scan code 75
-inline const std::string kRight = std::string("\0M", 2);   // scan code 77
-inline const std::string kAltX = std::string("\0-", 2);    // scan code 45
+inline const std::string kUp = std::string("\0H", 2);     // scan code 72
+inline const std::string kDown = std::string("\0P", 2);   // scan code 80
+inline const std::string kLeft = std::string("\0K", 2);   // scan code 75
+inline const std::string kRight = std::string("\0M", 2);  // scan code 77
+inline const std::string kAltX = std::string("\0-", 2);   // scan code 45
 }  // namespace keys
 
 class Input {
