@@ -2,7 +2,7 @@
 # Installs the Debian packages Skyrond needs to build, run and test (uses sudo when not root).
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-dev pkg-config
+  cmake ninja-build g++ clang clang-format libclang-rt-dev pkg-config
   libsdl2-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev nlohmann-json3-dev
