@@ -31,9 +31,9 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-const OptionSpec* FindSpec(const std::vector<OptionSpec>& specs, const std::string& name) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.name == name) return &spec;
+const KnownOption* FindOption(const std::vector<KnownOption>& known, const std::string& name) {
+  for (const KnownOption& option : known) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -41,7 +41,7 @@ const OptionSpec* FindSpec(const std::vector<OptionSpec>& specs, const std::stri
 }  // namespace
 
 std::map<std::string, std::string> ReadArguments(const std::vector<std::string>& args,
-                                                 const std::vector<OptionSpec>& specs) {
+                                                 const std::vector<KnownOption>& known) {
   std::map<std::string, std::string> found;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -49,16 +49,16 @@ std::map<std::string, std::string> ReadArguments(const std::vector<std::string>&
     const bool inlineValue = equals != std::string::npos;
     std::string value = inlineValue ? name.substr(equals + 1) : "";
     if (inlineValue) name.resize(equals);
-    const OptionSpec* spec = FindSpec(specs, name);
-    if (spec == nullptr) throw UsageError("unknown argument '" + args[i] + "'");
+    const KnownOption* option = FindOption(known, name);
+    if (option == nullptr) throw UsageError("unknown argument '" + args[i] + "'");
     if (found.count(name) != 0) throw UsageError(name + " is given twice");
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       if (inlineValue) throw UsageError(name + " takes no value");
     } else if (!inlineValue) {
       if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
       value = args[++i];
     }
-    if (spec->takesValue && value.empty()) throw UsageError(name + " needs a value");
+    if (option->takesValue && value.empty()) throw UsageError(name + " needs a value");
     found[name] = value;
   }
   return found;

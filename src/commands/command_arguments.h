@@ -12,7 +12,7 @@
 
 namespace skyrond {
 
-struct OptionSpec {
+struct KnownOption {
   std::string name;  // with its dashes: "--date"
   bool takesValue = true;
 };
@@ -20,7 +20,7 @@ struct OptionSpec {
 // The options found, name -> value ("" for a flag). Throws UsageError for an unknown argument, a
 // repeated option, a missing or empty value, and a value given to a flag.
 std::map<std::string, std::string> ReadArguments(const std::vector<std::string>& args,
-                                                 const std::vector<OptionSpec>& specs);
+                                                 const std::vector<KnownOption>& known);
 
 // "YYYY-MM-DD" as year, month, day of a day of the Gregorian calendar within the supported dates
 // (astro/supported_dates.h: 1900-01-01 to 2100-12-31).

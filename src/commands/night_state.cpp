@@ -12,13 +12,13 @@
 
 namespace skyrond {
 
-const std::vector<OptionSpec>& NightOptionSpecs() {
-  static const std::vector<OptionSpec> kSpecs = {{"--date", true},
-                                                 {"--time", true},
-                                                 {"--site", true},
-                                                 {"--data", true},
-                                                 {"--catalogue", true}};
-  return kSpecs;
+const std::vector<KnownOption>& NightOptionList() {
+  static const std::vector<KnownOption> kNightOptions = {{"--date", true},
+                                                         {"--time", true},
+                                                         {"--site", true},
+                                                         {"--data", true},
+                                                         {"--catalogue", true}};
+  return kNightOptions;
 }
 
 NightOptions ReadNightOptions(const std::map<std::string, std::string>& found) {

@@ -23,7 +23,7 @@ struct NightOptions {
 };
 
 // --date, --time, --site, --data and --catalogue, for a command's option list.
-const std::vector<OptionSpec>& NightOptionSpecs();
+const std::vector<KnownOption>& NightOptionList();
 
 // The night options among the options found by ReadArguments. Throws UsageError.
 NightOptions ReadNightOptions(const std::map<std::string, std::string>& found);

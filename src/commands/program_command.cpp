@@ -11,7 +11,7 @@ namespace skyrond {
 
 namespace {
 
-const std::vector<OptionSpec> kProgramOptions = {
+const std::vector<KnownOption> kProgramOptions = {
     {"--help", false},  {"-h", false},          {"--version", false},  {"--headless", false},
     {"--script", true}, {"--screenshot", true}, {"--data", true},      {"--date", true},
     {"--time", true},   {"--site", true},       {"--catalogue", true}, {"--pictures", true},

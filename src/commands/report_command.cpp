@@ -25,9 +25,9 @@ struct ReportOptions {
 };
 
 ReportOptions ParseReportOptions(const std::vector<std::string>& args) {
-  std::vector<OptionSpec> specs = NightOptionSpecs();
-  specs.insert(specs.end(), {{"--json", false}, {"--help", false}, {"-h", false}});
-  const std::map<std::string, std::string> found = ReadArguments(args, specs);
+  std::vector<KnownOption> known = NightOptionList();
+  known.insert(known.end(), {{"--json", false}, {"--help", false}, {"-h", false}});
+  const std::map<std::string, std::string> found = ReadArguments(args, known);
   ReportOptions o;
   o.json = found.count("--json") > 0;
   o.help = found.count("--help") + found.count("-h") > 0;

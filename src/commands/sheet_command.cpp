@@ -30,13 +30,13 @@ struct SheetOptions {
 };
 
 SheetOptions ParseSheetOptions(const std::vector<std::string>& args) {
-  std::vector<OptionSpec> specs = NightOptionSpecs();
-  specs.insert(specs.end(), {{"--shower", true},
+  std::vector<KnownOption> known = NightOptionList();
+  known.insert(known.end(), {{"--shower", true},
                              {"--pictures", true},
                              {"--png", false},
                              {"--help", false},
                              {"-h", false}});
-  const std::map<std::string, std::string> found = ReadArguments(args, specs);
+  const std::map<std::string, std::string> found = ReadArguments(args, known);
   SheetOptions o;
   o.night = ReadNightOptions(found);
   o.help = found.count("--help") + found.count("-h") > 0;

@@ -80,8 +80,8 @@ const std::string& Required(const std::map<std::string, std::string>& found, con
 }
 
 ZhrOptions ParseZhrOptions(const std::vector<std::string>& args) {
-  std::vector<OptionSpec> specs = NightOptionSpecs();
-  specs.insert(specs.end(), {{"--shower", true},
+  std::vector<KnownOption> known = NightOptionList();
+  known.insert(known.end(), {{"--shower", true},
                              {"--duration", true},
                              {"--end", true},
                              {"--breaks", true},
@@ -93,7 +93,7 @@ ZhrOptions ParseZhrOptions(const std::vector<std::string>& args) {
                              {"--json", false},
                              {"--help", false},
                              {"-h", false}});
-  const std::map<std::string, std::string> found = ReadArguments(args, specs);
+  const std::map<std::string, std::string> found = ReadArguments(args, known);
   ZhrOptions o;
   o.help = found.count("--help") + found.count("-h") > 0;
   if (o.help) return o;

@@ -34,7 +34,7 @@ void CentreOnRadiant(ProgramState& s, const std::string& code) {
   s.chartView.centreDec = s.radiants.dec[entry];
 }
 
-void CentreChart(ProgramState& s, const SceneSpec& scene) {
+void CentreChart(ProgramState& s, const SceneSetting& scene) {
   ChartView& v = s.chartView;
   Equatorial at;
   switch (scene.centre) {
@@ -80,8 +80,8 @@ void RightClickAt(ProgramState& s, float x, float y) {
   OnChartRightClick(s, x, y);
 }
 
-SceneSpec Detail(std::string name, CentreOn centre, int zoom) {
-  SceneSpec scene;
+SceneSetting Detail(std::string name, CentreOn centre, int zoom) {
+  SceneSetting scene;
   scene.name = std::move(name);
   scene.chartMode = kDetailView;
   scene.centre = centre;
@@ -89,12 +89,12 @@ SceneSpec Detail(std::string name, CentreOn centre, int zoom) {
   return scene;
 }
 
-std::vector<SceneSpec> MakeFixedScenes() {
-  std::vector<SceneSpec> list;
-  SceneSpec north;
+std::vector<SceneSetting> MakeFixedScenes() {
+  std::vector<SceneSetting> list;
+  SceneSetting north;
   north.name = "allsky_north";
   list.push_back(north);
-  SceneSpec south = north;
+  SceneSetting south = north;
   south.name = "allsky_south";
   south.site = 2;
   list.push_back(south);
@@ -105,48 +105,48 @@ std::vector<SceneSpec> MakeFixedScenes() {
     list.push_back(
         Detail("detail_north_pole_zoom" + std::to_string(zoom), CentreOn::kNorthPole, zoom));
   }
-  SceneSpec southPole = Detail("detail_south_pole_zoom2", CentreOn::kSouthPole, 2);
+  SceneSetting southPole = Detail("detail_south_pole_zoom2", CentreOn::kSouthPole, 2);
   southPole.site = 4;
   list.push_back(southPole);
-  SceneSpec below = Detail("detail_below_horizon", CentreOn::kHorizon, 2);
+  SceneSetting below = Detail("detail_below_horizon", CentreOn::kHorizon, 2);
   below.altitudeDeg = -30;
   list.push_back(below);
   for (int zoom : {1, 6}) {
-    SceneSpec horizon =
+    SceneSetting horizon =
         Detail("detail_horizon_zoom" + std::to_string(zoom), CentreOn::kHorizon, zoom);
     horizon.azimuthDeg = 40;
     horizon.altitudeDeg = 3;
     list.push_back(horizon);
   }
   for (int level = 1; level <= 4; ++level) {
-    SceneSpec equipment = north;
+    SceneSetting equipment = north;
     equipment.name = "allsky_equipment" + std::to_string(level);
     equipment.equipment = level;
     list.push_back(equipment);
-    SceneSpec detail = Detail("detail_equipment" + std::to_string(level), CentreOn::kRadiant, 1);
+    SceneSetting detail = Detail("detail_equipment" + std::to_string(level), CentreOn::kRadiant, 1);
     detail.equipment = level;
     list.push_back(detail);
   }
-  SceneSpec lm = Detail("lm_area14", CentreOn::kRadiant, 2);
+  SceneSetting lm = Detail("lm_area14", CentreOn::kRadiant, 2);
   lm.lmArea = 14;
   list.push_back(lm);
-  SceneSpec graph = north;
+  SceneSetting graph = north;
   graph.name = "night_graph";
   graph.nightGraph = true;
   list.push_back(graph);
-  SceneSpec arrow = Detail("radiant_arrow", CentreOn::kRadiant, 2);
+  SceneSetting arrow = Detail("radiant_arrow", CentreOn::kRadiant, 2);
   arrow.arrow = true;
   list.push_back(arrow);
-  SceneSpec allSkyArrow = north;
+  SceneSetting allSkyArrow = north;
   allSkyArrow.name = "radiant_arrow_allsky";
   allSkyArrow.arrow = true;
   allSkyArrow.arrowX = 60;
   allSkyArrow.arrowY = 60;
   list.push_back(allSkyArrow);
-  SceneSpec waxing = Detail("moon_waxing", CentreOn::kMoon, 6);
+  SceneSetting waxing = Detail("moon_waxing", CentreOn::kMoon, 6);
   waxing.day = 17;
   list.push_back(waxing);
-  SceneSpec waning = Detail("moon_waning", CentreOn::kMoon, 6);
+  SceneSetting waning = Detail("moon_waning", CentreOn::kMoon, 6);
   waning.month = 9;
   waning.day = 6;
   list.push_back(waning);
@@ -178,7 +178,7 @@ void SetSiteAndHour(ProgramState& s, int site, float hour) {
   DrawPanelFrame(s);
 }
 
-SceneRun RunScene(const std::string& dataFolder, const SceneSpec& scene) {
+SceneRun RunScene(const std::string& dataFolder, const SceneSetting& scene) {
   SceneRun run = StartAt(dataFolder, scene.year, scene.month, scene.day);
   ProgramState& s = *run.state;
   if (scene.site != 0 || scene.hour != 21) SetSiteAndHour(s, scene.site, scene.hour);
@@ -186,7 +186,7 @@ SceneRun RunScene(const std::string& dataFolder, const SceneSpec& scene) {
   return run;
 }
 
-void ShowScene(ProgramState& s, const SceneSpec& scene) {
+void ShowScene(ProgramState& s, const SceneSetting& scene) {
   s.chartMode = scene.chartMode;
   s.zoomStep = scene.zoom;
   s.chartOptions.equipmentLevel = scene.equipment;
@@ -201,13 +201,13 @@ void ShowScene(ProgramState& s, const SceneSpec& scene) {
   if (scene.arrow) RightClickAt(s, scene.arrowX, scene.arrowY);
 }
 
-const std::vector<SceneSpec>& FixedScenes() {
-  static const std::vector<SceneSpec> kScenes = MakeFixedScenes();
+const std::vector<SceneSetting>& FixedScenes() {
+  static const std::vector<SceneSetting> kScenes = MakeFixedScenes();
   return kScenes;
 }
 
-const SceneSpec& FixedScene(const std::string& name) {
-  for (const SceneSpec& scene : FixedScenes()) {
+const SceneSetting& FixedScene(const std::string& name) {
+  for (const SceneSetting& scene : FixedScenes()) {
     if (scene.name == name) return scene;
   }
   throw std::out_of_range("no chart scene named " + name);

@@ -24,7 +24,7 @@ enum class CentreOn {
   kSky,        // right ascension raDeg, declination decDeg
 };
 
-struct SceneSpec {
+struct SceneSetting {
   std::string name;  // also the picture's file name
   int year = 2007, month = 8, day = 12;
   float hour = 21;
@@ -57,14 +57,14 @@ SceneRun StartAt(const std::string& dataFolder, int year, int month, int day, in
 void SetSiteAndHour(ProgramState& s, int site, float hour);
 
 // StartAt, the scene's hour, then its view and contents, drawn by DrawSkyChart, and the arrow.
-SceneRun RunScene(const std::string& dataFolder, const SceneSpec& scene);
+SceneRun RunScene(const std::string& dataFolder, const SceneSetting& scene);
 
 // Applies a scene's view and contents to a running program and draws the chart.
-void ShowScene(ProgramState& s, const SceneSpec& scene);
+void ShowScene(ProgramState& s, const SceneSetting& scene);
 
 // The fixed scenes, in the order the picture tool writes them.
-const std::vector<SceneSpec>& FixedScenes();
+const std::vector<SceneSetting>& FixedScenes();
 // The fixed scene of that name; throws std::out_of_range when there is none.
-const SceneSpec& FixedScene(const std::string& name);
+const SceneSetting& FixedScene(const std::string& name);
 
 }  // namespace skyrond::scenes

@@ -52,7 +52,7 @@ class ChartActions : public ::testing::Test {
   }
   // The detail chart centred on the Perseids at a zoom.
   void ShowDetail(int zoom = 2) {
-    scenes::SceneSpec scene;
+    scenes::SceneSetting scene;
     scene.chartMode = kDetailView;
     scene.zoom = zoom;
     scenes::ShowScene(S(), scene);

@@ -88,12 +88,12 @@ void ExpectArrowAwayFromRadiant(const ProgramState& s, const std::vector<Point>&
 class RadiantArrow : public ::testing::Test {
  protected:
   void Show(int chartMode, int zoom = 2) {
-    scenes::SceneSpec scene;
+    scenes::SceneSetting scene;
     scene.chartMode = chartMode;
     scene.zoom = zoom;
     run_ = scenes::RunScene(testing::DataFolder(), scene);
     if (chartMode == kAllSkyView) {
-      scenes::SceneSpec detail = scene;
+      scenes::SceneSetting detail = scene;
       detail.chartMode = kDetailView;
       scenes::ShowScene(*run_.state, detail);  // selects the Perseids
       scenes::ShowScene(*run_.state, scene);

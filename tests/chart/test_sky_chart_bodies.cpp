@@ -261,7 +261,7 @@ TEST(Radiants, CirclesAtTheRadiantsGrowWithTheZoom) {
   ProgramState& s = *run.state;
   for (int chartMode : {kAllSkyView, kDetailView}) {
     for (int zoom = 1; zoom <= (chartMode == kAllSkyView ? 1 : 6); ++zoom) {
-      scenes::SceneSpec scene;
+      scenes::SceneSetting scene;
       scene.chartMode = chartMode;
       scene.zoom = zoom;
       scenes::ShowScene(s, scene);

@@ -31,7 +31,7 @@ TEST_F(ChartFrame, EquipmentLevelChoosesTheLayers) {
                 {5, false, false, true, true}};  // 5 wraps to 1
   for (int chartMode : {kAllSkyView, kDetailView}) {
     for (const auto& l : levels) {
-      scenes::SceneSpec scene;
+      scenes::SceneSetting scene;
       scene.chartMode = chartMode;
       scene.zoom = 1;
       scene.equipment = l.level;
@@ -53,7 +53,7 @@ TEST_F(ChartFrame, ABoundaryPieceBeyondTheSkyEndsItsSteps) {
   ProgramState& s = State();
   const BoundarySegment kept = s.boundarySegments[1];
   s.boundarySegments[1] = {0.3f, 4.2e6f, 4.3e6f};
-  scenes::SceneSpec scene;
+  scenes::SceneSetting scene;
   scene.equipment = 2;
   scenes::ShowScene(s, scene);
   s.boundarySegments[1] = kept;
@@ -62,7 +62,7 @@ TEST_F(ChartFrame, ABoundaryPieceBeyondTheSkyEndsItsSteps) {
 
 // With the LM areas on, the detail chart shows the boundaries whatever the level.
 TEST_F(ChartFrame, LmAreasBringTheBoundariesOnTheDetailChart) {
-  scenes::SceneSpec scene;
+  scenes::SceneSetting scene;
   scene.chartMode = kDetailView;
   scene.equipment = 4;
   scenes::ShowScene(State(), scene);
@@ -78,7 +78,7 @@ TEST_F(ChartFrame, ZoomIsClampedAndSetsTheScale) {
     int requested, drawn;
   } cases[] = {{0, 1}, {1, 1}, {3, 3}, {6, 6}, {7, 6}, {-2, 1}};
   for (const auto& c : cases) {
-    scenes::SceneSpec scene;
+    scenes::SceneSetting scene;
     scene.chartMode = kDetailView;
     scene.zoom = c.requested;
     scenes::ShowScene(State(), scene);
@@ -86,7 +86,7 @@ TEST_F(ChartFrame, ZoomIsClampedAndSetsTheScale) {
     EXPECT_FLOAT_EQ(State().chartView.scale, 192.0f * c.drawn) << c.requested;
     EXPECT_FLOAT_EQ(State().chartView.fieldRadiusDeg, 100.0f - 10 * c.drawn) << c.requested;
   }
-  scenes::ShowScene(State(), scenes::SceneSpec{});
+  scenes::ShowScene(State(), scenes::SceneSetting{});
   EXPECT_EQ(State().zoomStep, 1);
   EXPECT_FLOAT_EQ(State().chartView.scale, 127);
 }
@@ -101,12 +101,12 @@ int GlyphInk(const ProgramState& s, int x, int y) {
 }
 
 TEST_F(ChartFrame, CardinalPoints) {
-  scenes::ShowScene(State(), scenes::SceneSpec{});
+  scenes::ShowScene(State(), scenes::SceneSetting{});
   EXPECT_GT(GlyphInk(State(), 93, 178), 4);    // N
   EXPECT_GT(GlyphInk(State(), 93, -237), 4);   // S
   EXPECT_GT(GlyphInk(State(), -114, -32), 4);  // E
   EXPECT_GT(GlyphInk(State(), 300, -32), 4);   // W
-  scenes::SceneSpec detail;
+  scenes::SceneSetting detail;
   detail.chartMode = kDetailView;
   scenes::ShowScene(State(), detail);
   EXPECT_GT(GlyphInk(State(), 93, 178), 4);
@@ -117,7 +117,7 @@ TEST_F(ChartFrame, CardinalPoints) {
 }
 
 TEST_F(ChartFrame, ZoomButtonsOnTheDetailChartWithoutLmAreas) {
-  scenes::SceneSpec detail;
+  scenes::SceneSetting detail;
   detail.chartMode = kDetailView;
   scenes::ShowScene(State(), detail);
   // "+": outline colour 7, horizontal and vertical bars colour 4; "-": the horizontal bar only.
@@ -131,7 +131,7 @@ TEST_F(ChartFrame, ZoomButtonsOnTheDetailChartWithoutLmAreas) {
   detail.lmArea = 3;
   scenes::ShowScene(State(), detail);
   EXPECT_NE(PixelAt(State(), -112, 168), 4);
-  scenes::ShowScene(State(), scenes::SceneSpec{});
+  scenes::ShowScene(State(), scenes::SceneSetting{});
   EXPECT_NE(PixelAt(State(), -112, 168), 4);
 }
 
@@ -165,7 +165,7 @@ int HeadingInk(const ProgramState& s) {
 
 TEST_F(ChartFrame, LmStripAndTheTableOfTheChosenArea) {
   for (int area : {14, 1, 30}) {
-    scenes::SceneSpec scene;
+    scenes::SceneSetting scene;
     scene.chartMode = kDetailView;
     scene.lmArea = area;
     scenes::ShowScene(State(), scene);

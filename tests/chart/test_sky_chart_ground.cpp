@@ -49,7 +49,7 @@ TEST_F(Ground, DetailChartShowsTheGroundExactlyBelowTheHorizon) {
   for (int zoom = 1; zoom <= 6; ++zoom) {
     for (float azimuth = 0; azimuth < 360; azimuth += 60) {
       for (float altitude : {-6.0f, -1.0f, 0.5f, 3.0f, 15.0f}) {
-        scenes::SceneSpec scene;
+        scenes::SceneSetting scene;
         scene.chartMode = kDetailView;
         scene.centre = scenes::CentreOn::kHorizon;
         scene.azimuthDeg = azimuth;
@@ -70,7 +70,7 @@ TEST_F(Ground, DetailChartShowsTheGroundExactlyBelowTheHorizon) {
 
 TEST_F(Ground, ChartCentredBelowTheHorizonIsAllGround) {
   ProgramState& s = State();
-  scenes::SceneSpec scene;
+  scenes::SceneSetting scene;
   scene.chartMode = kDetailView;
   scene.centre = scenes::CentreOn::kHorizon;
   scene.altitudeDeg = -70;
@@ -92,7 +92,7 @@ TEST_F(Ground, AllSkyViewHasTheHorizonCircleWithTheGroundOutside) {
   for (int site : {0, 2}) {
     for (float hour : {18.0f, 21.0f, 0.0f, 3.0f}) {
       scenes::SetSiteAndHour(s, site, hour);
-      scenes::ShowScene(s, scenes::SceneSpec{});
+      scenes::ShowScene(s, scenes::SceneSetting{});
       int groundOutside = 0, outside = 0, groundInside = 0, circle = 0;
       ForEachChartPixel(s, [&](int x, int y, int c) {
         const float r = std::hypot(x - kCentreX, y - kCentreY);

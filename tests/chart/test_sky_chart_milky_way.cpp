@@ -50,7 +50,7 @@ TEST_F(MilkyWay, AllSkyViewNeverLeaksAndCoversPartOfTheSky) {
   for (int site : {0, 2, 4}) {
     for (float hour : {17.0f, 19.5f, 21.0f, 23.0f, 1.0f, 3.5f, 5.0f, 8.0f, 12.0f}) {
       scenes::SetSiteAndHour(s, site, hour);
-      scenes::ShowScene(s, scenes::SceneSpec{});
+      scenes::ShowScene(s, scenes::SceneSetting{});
       const BandCount count = CountMilkyWay(s);
       EXPECT_EQ(count.outside, 0) << "site " << site << " hour " << hour;
       // The band always crosses the hemisphere; a fill that poured over the sky would cover far
@@ -73,7 +73,7 @@ TEST_F(MilkyWay, DetailChartNeverLeaksAtAnyZoom) {
                  {192.9f, 27.1f}, {12.9f, -27.1f}, {60, 10}, {330, 60}};
   for (const auto& c : centres) {
     for (int zoom = 1; zoom <= 6; ++zoom) {
-      scenes::SceneSpec scene;
+      scenes::SceneSetting scene;
       scene.chartMode = kDetailView;
       scene.centre = scenes::CentreOn::kSky;
       scene.raDeg = c.ra;
@@ -91,7 +91,7 @@ TEST_F(MilkyWay, NoneAroundTheGalacticPoles) {
   ProgramState& s = State();
   for (float decPole : {27.1f, -27.1f}) {
     for (int zoom = 1; zoom <= 6; ++zoom) {
-      scenes::SceneSpec scene;
+      scenes::SceneSetting scene;
       scene.chartMode = kDetailView;
       scene.centre = scenes::CentreOn::kSky;
       scene.raDeg = decPole > 0 ? 192.9f : 12.9f;
@@ -107,7 +107,7 @@ TEST_F(MilkyWay, NoneAroundTheGalacticPoles) {
 TEST_F(MilkyWay, FillsTheBandOnTheDetailChart) {
   ProgramState& s = State();
   for (int zoom = 1; zoom <= 6; ++zoom) {
-    scenes::SceneSpec scene;
+    scenes::SceneSetting scene;
     scene.chartMode = kDetailView;
     scene.centre = scenes::CentreOn::kSky;
     scene.raDeg = 300;  // Cygnus, high in the sky at 21:00

@@ -125,7 +125,7 @@ bool ListHolds(const ProgramState& s, double x, double y, int mag10) {
 }
 
 TEST(StarPlaces, BrightStarsStandWhereTheAllSkyViewPutsThem) {
-  scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), scenes::SceneSpec{});
+  scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), scenes::SceneSetting{});
   const ProgramState& s = *run.state;
   for (const NamedStar& star : kBrightStars) {
     double x, y;
@@ -144,7 +144,7 @@ TEST(StarPlaces, BrightStarsStandWhereTheAllSkyViewPutsThem) {
 TEST(StarPlaces, DetailChartCentredOnAStarShowsItInTheMiddle) {
   for (const NamedStar& star : kBrightStars) {
     for (int zoom : {1, 3, 6}) {
-      scenes::SceneSpec scene;
+      scenes::SceneSetting scene;
       scene.chartMode = kDetailView;
       scene.centre = scenes::CentreOn::kSky;
       scene.raDeg = static_cast<float>(star.raDeg);
@@ -175,7 +175,7 @@ void ForEachCatalogueStar(const ProgramState& s, Visit visit) {
 // also those in zones whose centre lies below the horizon.
 TEST(StarList, KeepsEveryStarAboveTheHorizonOfTheAllSkyView) {
   for (int site : {0, 2}) {
-    scenes::SceneSpec scene;
+    scenes::SceneSetting scene;
     scene.site = site;
     scenes::SceneRun run = scenes::RunScene(testing::DataFolder(), scene);
     ProgramState& s = *run.state;
@@ -194,7 +194,7 @@ TEST(StarList, KeepsEveryStarAboveTheHorizonOfTheAllSkyView) {
 // nothing is dropped, even where the list grows far beyond a few thousand entries.
 TEST(StarList, KeepsEveryStarOfTheDetailChart) {
   for (int zoom : {1, 3, 6}) {
-    scenes::SceneSpec scene;
+    scenes::SceneSetting scene;
     scene.chartMode = kDetailView;
     scene.centre = scenes::CentreOn::kSky;
     scene.raDeg = 280;  // the Milky Way in Aquila and Scutum, rich in faint stars

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::filesystem::create_directories(args.outFolder);
-    for (const skyrond::scenes::SceneSpec& scene : skyrond::scenes::FixedScenes()) {
+    for (const skyrond::scenes::SceneSetting& scene : skyrond::scenes::FixedScenes()) {
       if (!args.only.empty() && scene.name != args.only) continue;
       const skyrond::scenes::SceneRun run = skyrond::scenes::RunScene(args.dataFolder, scene);
       const std::string path = args.outFolder + "/" + scene.name + ".png";
