@@ -6,30 +6,23 @@
 
 #include <memory>
 
+#include "bench_program.h"
 #include "chart/sky_chart.h"
 #include "program/startup.h"
 
 namespace {
 
-std::unique_ptr<skyrond::ProgramState> StartedProgram() {
-  auto s = std::make_unique<skyrond::ProgramState>();
-  skyrond::StartOptions options;
-  options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
-  options.date = std::array<int, 3>{2007, 8, 12};
-  skyrond::StartProgram(*s, options);
-  return s;
-}
-
 // Arguments: zoom (0 for the all-sky view), 1 to rebuild the star list at every redraw.
 void BM_DrawSkyChart(benchmark::State& state) {
-  auto s = StartedProgram();
+  auto s = skyrond::bench::StartedProgram();
   const int zoom = static_cast<int>(state.range(0));
   const bool rebuild = state.range(1) == 1;
-  s->chartMode = zoom == 0 ? 1 : -1;
+  s->chartMode = zoom == 0 ? skyrond::kAllSkyView : skyrond::kDetailView;
   s->zoomStep = zoom == 0 ? 1 : zoom;
-  // The Perseid radiant, the third shower of the side panel on this date.
-  s->chartView.centreRa = s->radiants.ra[3];
-  s->chartView.centreDec = s->radiants.dec[3];
+  skyrond::bench::PickPerseids(*s);
+  const int perseids = static_cast<int>(s->selectedShower);
+  s->chartView.centreRa = s->radiants.ra[perseids];
+  s->chartView.centreDec = s->radiants.dec[perseids];
   skyrond::DrawSkyChart(*s);
   for (auto _ : state) {
     if (rebuild) s->starList.built = false;

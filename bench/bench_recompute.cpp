@@ -5,17 +5,14 @@
 
 #include <memory>
 
+#include "bench_program.h"
 #include "program/startup.h"
 #include "ui/recompute_pass.h"
 
 namespace {
 
 void BM_RecomputeAndRedraw(benchmark::State& state) {
-  auto s = std::make_unique<skyrond::ProgramState>();
-  skyrond::StartOptions options;
-  options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
-  options.date = std::array<int, 3>{2007, 8, 12};
-  skyrond::StartProgram(*s, options);
+  auto s = skyrond::bench::StartedProgram();
   for (auto _ : state) {
     s->chartDirty = 0;
     skyrond::RecomputeAndRedraw(*s);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_program.h"
 #include "program/startup.h"
 #include "sheet/observation_sheet.h"
 #include "ui/panel_frame.h"
@@ -13,16 +14,10 @@
 namespace {
 
 std::unique_ptr<skyrond::ProgramState> StartedProgram() {
-  auto s = std::make_unique<skyrond::ProgramState>();
-  skyrond::StartOptions options;
-  options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
-  options.date = std::array<int, 3>{2007, 8, 12};
-  skyrond::StartProgram(*s, options);
+  auto s = skyrond::bench::StartedProgram();
   s->clock.hour = 23;
   skyrond::DrawPanelFrame(*s);
-  // The Perseids, the third shower of the side panel on this date.
-  s->listLine = 3;
-  s->selectedShower = 3;
+  skyrond::bench::PickPerseids(*s);
   return s;
 }
 

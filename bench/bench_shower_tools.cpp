@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench_program.h"
 #include "program/startup.h"
 #include "showers/shower_maximum.h"
 #include "ui/help_screen.h"
@@ -16,16 +17,9 @@
 
 namespace {
 
-constexpr int kPerseidsEntry = 3;
-
 std::unique_ptr<skyrond::ProgramState> StartedProgram() {
-  auto s = std::make_unique<skyrond::ProgramState>();
-  skyrond::StartOptions options;
-  options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
-  options.date = std::array<int, 3>{2007, 8, 12};
-  skyrond::StartProgram(*s, options);
-  s->selectedShower = kPerseidsEntry;
-  s->listLine = kPerseidsEntry;
+  auto s = skyrond::bench::StartedProgram();
+  skyrond::bench::PickPerseids(*s);
   return s;
 }
 
@@ -48,7 +42,7 @@ void BM_ShowShowerInformation(benchmark::State& state) {
     s->clock = start;
     s->chartDirty = 0;
     skyrond::RecomputeAndRedraw(*s);
-    s->listLine = kPerseidsEntry;
+    skyrond::bench::PickPerseids(*s);
     state.ResumeTiming();
     skyrond::ShowShowerInformation(*s);
     benchmark::DoNotOptimize(s->screen.Page().data());

@@ -1,0 +1,27 @@
+#include "bench_program.h"
+
+#include <stdexcept>
+
+#include "program/startup.h"
+#include "showers/activity.h"
+
+namespace skyrond::bench {
+
+std::unique_ptr<ProgramState> StartedProgram() {
+  auto s = std::make_unique<ProgramState>();
+  StartOptions options;
+  options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
+  options.date = std::array<int, 3>{2007, 8, 12};
+  options.catalogueChoice = 2;  // cat2007.tab
+  StartProgram(*s, options);
+  return s;
+}
+
+void PickPerseids(ProgramState& s) {
+  const int entry = ActiveEntryWithCode(s, "PER");
+  if (entry == 0) throw std::runtime_error("the Perseids are not listed");
+  s.selectedShower = static_cast<float>(entry);
+  s.listLine = static_cast<float>(entry);
+}
+
+}  // namespace skyrond::bench
