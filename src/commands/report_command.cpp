@@ -4,10 +4,9 @@
 #include <memory>
 
 #include "commands/command_arguments.h"
+#include "commands/command_run.h"
 #include "commands/night_state.h"
 #include "commands/report_sections.h"
-#include "commands/usage_error.h"
-#include "core/data_error.h"
 #include "core/program_state.h"
 #include "showers/shower_maximum.h"
 
@@ -47,29 +46,15 @@ std::vector<std::optional<SkyClock>> ShowerMaxima(ProgramState& s) {
 }  // namespace
 
 int RunNightReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ReportOptions options;
-  try {
-    options = ParseReportOptions(args);
-  } catch (const UsageError& e) {
-    err << "skyrond report: " << e.what() << "\n" << kUsage;
-    return kUsageExitCode;
-  }
-  if (options.help) {
-    out << kUsage;
-    return 0;
-  }
-  auto s = std::make_unique<ProgramState>();
-  std::vector<std::optional<SkyClock>> maxima;
-  try {
-    PrepareNightState(*s, options.night);
-    RunNightPass(*s);
-    maxima = ShowerMaxima(*s);
-  } catch (const DataError& e) {
-    err << "skyrond report: " << e.what() << "\n";
-    return kDataExitCode;
-  }
-  PrintReport(ReportSections(*s, maxima), options.json, out);
-  return 0;
+  return RunCommand(
+      "report", kUsage, out, err, [&] { return ParseReportOptions(args); },
+      [&](const ReportOptions& options) {
+        auto s = std::make_unique<ProgramState>();
+        PrepareNightState(*s, options.night);
+        RunNightPass(*s);
+        PrintReport(ReportSections(*s, ShowerMaxima(*s)), options.json, out);
+        return 0;
+      });
 }
 
 int RunNightReport(const std::vector<std::string>& args) {

@@ -8,6 +8,7 @@
 #include "astro/angles.h"
 #include "astro/clock.h"
 #include "astro/transforms.h"
+#include "commands/json_number.h"
 #include "core/code_page.h"
 #include "showers/catalogue_choice.h"
 #include "showers/shower_names.h"
@@ -65,19 +66,11 @@ std::string Trimmed(const std::string& text) {
 
 // ---- JSON ----
 
-// Rounded to `decimals` places, so that the JSON carries the digits the text shows; null when
-// not finite.
-nlohmann::ordered_json Rounded(double v, int decimals) {
-  if (!std::isfinite(v)) return nullptr;
-  const double scale = std::pow(10.0, decimals);
-  return std::nearbyint(v * scale) / scale;
-}
-
 // One JSON object, keys in the order given; texts converted to UTF-8.
 class JsonObject {
  public:
   JsonObject& Number(const char* key, double v, int decimals) {
-    value_[key] = Rounded(v, decimals);
+    value_[key] = RoundedNumber(v, decimals);
     return *this;
   }
   JsonObject& Whole(const char* key, double v) {

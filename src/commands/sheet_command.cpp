@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "commands/command_arguments.h"
+#include "commands/command_run.h"
 #include "commands/night_state.h"
 #include "commands/usage_error.h"
 #include "core/data_error.h"
@@ -66,12 +67,9 @@ int ActiveEntry(const ProgramState& s, const std::string& code) {
 }
 
 std::string ActiveCodes(const ProgramState& s) {
-  std::string codes;
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  for (int entry = 1; entry <= count && entry <= kMaxActive; ++entry) {
-    codes += (entry > 1 ? ", " : "") + s.catalogue.slots[s.activeShowers.entries[entry]].code;
-  }
-  return codes.empty() ? "none" : codes;
+  std::string text;
+  for (const std::string& code : ListedCodes(s)) text += (text.empty() ? "" : ", ") + code;
+  return text.empty() ? "none" : text;
 }
 
 // Starts the program, picks the shower and writes the sheet; returns the exit code.
@@ -103,23 +101,9 @@ int WriteSheet(const SheetOptions& o, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  SheetOptions options;
-  try {
-    options = ParseSheetOptions(args);
-  } catch (const UsageError& e) {
-    err << "skyrond sheet: " << e.what() << "\n" << kUsage;
-    return kUsageExitCode;
-  }
-  if (options.help) {
-    out << kUsage;
-    return 0;
-  }
-  try {
-    return WriteSheet(options, out, err);
-  } catch (const std::exception& e) {
-    err << "skyrond sheet: " << e.what() << "\n";
-    return kDataExitCode;
-  }
+  return RunCommand(
+      "sheet", kUsage, out, err, [&] { return ParseSheetOptions(args); },
+      [&](const SheetOptions& options) { return WriteSheet(options, out, err); });
 }
 
 }  // namespace skyrond

@@ -10,14 +10,15 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/command_arguments.h"
+#include "commands/command_run.h"
+#include "commands/json_number.h"
 #include "commands/night_state.h"
 #include "commands/usage_error.h"
 #include "core/code_page.h"
-#include "core/data_error.h"
 #include "core/number_text.h"
 #include "core/program_state.h"
-#include "data/leading_number.h"
 #include "data/lm_area_files.h"
+#include "showers/activity.h"
 #include "showers/catalogue_text.h"
 #include "showers/shower_names.h"
 #include "showers/zhr_calculation.h"
@@ -124,28 +125,20 @@ ZhrOptions ParseZhrOptions(const std::vector<std::string>& args) {
 // The listed entry of the shower; UsageError when it is not listed at the start or is a
 // daytime stream.
 int ListedEntry(const ProgramState& s, const std::string& code) {
-  std::string listed;
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  for (int e = 1; e <= count; ++e) {
-    const int slot = s.activeShowers.entries[e];
-    const std::string& c = s.catalogue.slots[slot].code;
-    if (c != code) {
-      listed += " " + c;
-      continue;
-    }
-    if (slot > kMainShowerSlots) {
+  const std::vector<std::string> codes = ListedCodes(s);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] != code) continue;
+    const int entry = static_cast<int>(i) + 1;
+    if (s.activeShowers.entries[entry] > kMainShowerSlots) {
       throw UsageError("--shower: " + code + " is a daytime radio stream; the calculator is for " +
                        "showers seen at night");
     }
-    return e;
+    return entry;
   }
+  std::string listed;
+  for (const std::string& c : codes) listed += " " + c;
   throw UsageError("--shower: " + code + " is not active at the start of the interval (active:" +
                    (listed.empty() ? std::string(" none") : listed) + ")");
-}
-
-nlohmann::ordered_json Rounded(double v, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return std::nearbyint(v * scale) / scale;
 }
 
 nlohmann::ordered_json ValuesJson(const std::string& code, const ZhrValues& v) {
@@ -157,10 +150,10 @@ nlohmann::ordered_json ValuesJson(const std::string& code, const ZhrValues& v) {
   j["end"] = endKnown ? nlohmann::ordered_json(v.end) : nullptr;
   j["duration_min"] = endKnown ? nlohmann::ordered_json(v.duration) : nullptr;
   j["breaks_min"] = v.breaks;
-  j["lm"] = v.lm != 0 ? Rounded(v.lm, 2) : nullptr;
-  j["r"] = v.r > 1 ? Rounded(v.r, 1) : nullptr;
+  j["lm"] = v.lm != 0 ? RoundedNumber(v.lm, 2) : nullptr;
+  j["r"] = v.r > 1 ? RoundedNumber(v.r, 1) : nullptr;
   j["clouds_pct"] = v.clouds;
-  j["radiant_altitude_deg"] = Rounded(v.altitudeDeg, 1);
+  j["radiant_altitude_deg"] = RoundedNumber(v.altitudeDeg, 1);
   // The rate as the panel shows it (rounded) and the whole part of its error.
   j["zhr"] = v.hasResult ? nlohmann::ordered_json(std::round(v.zhr)) : nullptr;
   j["error"] = v.hasResult ? nlohmann::ordered_json(std::floor(v.error)) : nullptr;
@@ -197,42 +190,26 @@ std::string ValuesText(const std::string& code, const std::string& name, const Z
 }  // namespace
 
 int RunZhrCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ZhrOptions options;
-  try {
-    options = ParseZhrOptions(args);
-  } catch (const UsageError& e) {
-    err << "skyrond zhr: " << e.what() << "\n" << kUsage;
-    return kUsageExitCode;
-  }
-  if (options.help) {
-    out << kUsage;
-    return 0;
-  }
-  auto s = std::make_unique<ProgramState>();
-  try {
-    PrepareNightState(*s, options.night);
-    s->lmStarCounts = ReadLmStarCounts(s->dataFolder + "ntri.dat");
-    RunNightPass(*s);
-    const int entry = ListedEntry(*s, options.shower);
-    s->selectedShower = static_cast<float>(entry);
-    s->listLine = static_cast<float>(entry);
-    const int slot = s->activeShowers.entries[entry];
-    const float catalogueR = LeadingNumber(ReadShowerListing(MainCatalogueLine(*s, slot)).r);
-    const ZhrValues v = ComputeZhr(*s, options.inputs, catalogueR);
-    if (options.json) {
-      out << ValuesJson(options.shower, v).dump() << "\n";
-    } else {
-      const std::string name = CodePageToUtf8(SpelledShowerName(s->catalogue.slots[slot].name));
-      out << ValuesText(options.shower, name, v);
-    }
-  } catch (const UsageError& e) {
-    err << "skyrond zhr: " << e.what() << "\n";
-    return kUsageExitCode;
-  } catch (const DataError& e) {
-    err << "skyrond zhr: " << e.what() << "\n";
-    return kDataExitCode;
-  }
-  return 0;
+  return RunCommand(
+      "zhr", kUsage, out, err, [&] { return ParseZhrOptions(args); },
+      [&](ZhrOptions& options) {
+        auto s = std::make_unique<ProgramState>();
+        PrepareNightState(*s, options.night);
+        s->lmStarCounts = ReadLmStarCounts(s->dataFolder + "ntri.dat");
+        RunNightPass(*s);
+        const int entry = ListedEntry(*s, options.shower);
+        s->selectedShower = static_cast<float>(entry);
+        s->listLine = static_cast<float>(entry);
+        const int slot = s->activeShowers.entries[entry];
+        const ZhrValues v = ComputeZhr(*s, options.inputs, CatalogueR(*s, slot));
+        if (options.json) {
+          out << ValuesJson(options.shower, v).dump() << "\n";
+        } else {
+          const std::string name = CodePageToUtf8(SpelledShowerName(s->catalogue.slots[slot].name));
+          out << ValuesText(options.shower, name, v);
+        }
+        return 0;
+      });
 }
 
 int RunZhrCommand(const std::vector<std::string>& args) {

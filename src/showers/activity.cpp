@@ -38,6 +38,14 @@ bool ListedByYearEndTest(const ProgramState& s, int slot) {
   return slot <= kMainShowerSlots && PeriodRunsOverYearEnd(s.catalogue.slots[slot]);
 }
 
+std::vector<std::string> ListedCodes(const ProgramState& s) {
+  std::vector<std::string> codes;
+  for (int entry = 1; entry <= static_cast<int>(s.activeShowers.activeCount); ++entry) {
+    codes.push_back(s.catalogue.slots[s.activeShowers.entries[entry]].code);
+  }
+  return codes;
+}
+
 int ActiveEntryWithCode(const ProgramState& s, const std::string& code) {
   int found = 0;
   const int count = static_cast<int>(s.activeShowers.activeCount);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
 
@@ -18,6 +19,9 @@ namespace skyrond {
 // The list has room for every slot, so every active shower is listed. Throws DataError from the
 // reload.
 void BuildActiveShowerList(ProgramState& s);
+
+// The codes of the listed showers, entry 1 first.
+std::vector<std::string> ListedCodes(const ProgramState& s);
 
 // The last entry of the ActiveShowerList whose shower has this code; 0 when none has. (A code
 // stands twice only where a list has a shower that catday.tab also holds as a daytime stream.)

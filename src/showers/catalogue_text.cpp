@@ -64,4 +64,8 @@ std::string MainCatalogueLine(const ProgramState& s, int slot) {
   return line;
 }
 
+float CatalogueR(const ProgramState& s, int slot) {
+  return LeadingNumber(ReadShowerListing(MainCatalogueLine(s, slot)).r);
+}
+
 }  // namespace skyrond

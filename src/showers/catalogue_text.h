@@ -49,4 +49,8 @@ std::vector<std::string> ReadCatalogueView(const std::string& path, int maxLines
 // the file cannot be read or ends before the line.
 std::string MainCatalogueLine(const ProgramState& s, int slot);
 
+// The population index r of that shower's line (0 where the line gives none). Throws DataError
+// as MainCatalogueLine does.
+float CatalogueR(const ProgramState& s, int slot);
+
 }  // namespace skyrond

@@ -95,14 +95,6 @@ void DrawActiveShowerList(ProgramState& s) {
   TogglePointer(s);
 }
 
-std::vector<std::string> ListedCodes(const ProgramState& s) {
-  std::vector<std::string> codes;
-  for (int entry = 1; entry <= static_cast<int>(s.activeShowers.activeCount); ++entry) {
-    codes.push_back(s.catalogue.slots[s.activeShowers.entries[entry]].code);
-  }
-  return codes;
-}
-
 void FindListedShowersAgain(ProgramState& s, const std::vector<std::string>& codes) {
   for (std::size_t i = 0; i < codes.size(); ++i) {
     std::int16_t found = 0;

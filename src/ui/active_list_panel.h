@@ -33,8 +33,6 @@ ShownName ShowSymbolCodes(const std::string& name);
 // selection.
 void DrawActiveShowerList(ProgramState& s);
 
-// The codes of the listed showers, entry 1 first.
-std::vector<std::string> ListedCodes(const ProgramState& s);
 // After a change of catalogue: points the list's entries at the slots that hold the same codes
 // in the catalogue now loaded (0 where a code is gone), so that the rebuild that follows keeps
 // the selection on the same shower rather than on a slot that now holds another.

@@ -6,6 +6,7 @@
 #include "chart/radiant_arrow.h"
 #include "chart/sky_chart.h"
 #include "sheet/observation_sheet.h"
+#include "showers/activity.h"
 #include "showers/catalogue.h"
 #include "ui/active_list_panel.h"
 #include "ui/help_screen.h"

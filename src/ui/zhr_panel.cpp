@@ -130,8 +130,7 @@ bool ZhrRecalculate(ProgramState& s) {
   if (slot < 1 || slot > kMainShowerSlots) return false;
   ZhrInputs& in = s.zhr;
   if (slot != in.lastZhrSlot) ForgetShowerZhrInputs(in);
-  const float catalogueR = LeadingNumber(ReadShowerListing(MainCatalogueLine(s, slot)).r);
-  const ZhrValues v = ComputeZhr(s, in, catalogueR);
+  const ZhrValues v = ComputeZhr(s, in, CatalogueR(s, slot));
   TogglePointer(s);
   DrawFrame(s);
   DrawHeading(s, v);
