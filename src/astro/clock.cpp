@@ -62,4 +62,11 @@ void RestoreClock(ProgramState& s) {
   s.clock = s.savedClock;
 }
 
+ClockKeeper::ClockKeeper(ProgramState& s) : s_(s), clock_(s.clock), time_(s.astroTime) {}
+
+ClockKeeper::~ClockKeeper() {
+  s_.clock = clock_;
+  s_.astroTime = time_;
+}
+
 }  // namespace skyrond

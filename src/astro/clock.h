@@ -42,4 +42,19 @@ void MonthFromName(ProgramState& s, std::string_view text);
 void SaveClock(ProgramState& s);
 void RestoreClock(ProgramState& s);
 
+// Puts the clock and its AstroTime back when a look at another instant ends, by a return or an
+// error (savedClock is left alone, so it serves inside a SaveClock ... RestoreClock pair too).
+class ClockKeeper {
+ public:
+  explicit ClockKeeper(ProgramState& s);
+  ~ClockKeeper();
+  ClockKeeper(const ClockKeeper&) = delete;
+  ClockKeeper& operator=(const ClockKeeper&) = delete;
+
+ private:
+  ProgramState& s_;
+  SkyClock clock_;
+  AstroTime time_;
+};
+
 }  // namespace skyrond

@@ -48,10 +48,8 @@ float NextStep(float gap, float step) {
 class AstronomyKeeper {
  public:
   explicit AstronomyKeeper(ProgramState& s)
-      : s_(s), clock_(s.clock), time_(s.astroTime), sunMoon_(s.sunMoon), planets_(s.planets) {}
+      : s_(s), clock_(s), sunMoon_(s.sunMoon), planets_(s.planets) {}
   ~AstronomyKeeper() {
-    s_.clock = clock_;
-    s_.astroTime = time_;
     s_.sunMoon = sunMoon_;
     s_.planets = planets_;
     s_.searchMode = 0;
@@ -61,8 +59,7 @@ class AstronomyKeeper {
 
  private:
   ProgramState& s_;
-  SkyClock clock_;
-  AstroTime time_;
+  ClockKeeper clock_;  // puts the clock and AstroTime back
   SunMoonState sunMoon_;
   PlanetState planets_;
 };

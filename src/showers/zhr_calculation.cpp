@@ -15,23 +15,6 @@ namespace {
 constexpr float kMinutesPerDay = 1440;
 constexpr float kLmOfZhr = 6.5f;  // the reference limiting magnitude of the ZHR
 
-// Puts the clock and its time quantities back when a look at another instant ends.
-class ClockKeeper {
- public:
-  explicit ClockKeeper(ProgramState& s) : s_(s), clock_(s.clock), time_(s.astroTime) {}
-  ~ClockKeeper() {
-    s_.clock = clock_;
-    s_.astroTime = time_;
-  }
-  ClockKeeper(const ClockKeeper&) = delete;
-  ClockKeeper& operator=(const ClockKeeper&) = delete;
-
- private:
-  ProgramState& s_;
-  SkyClock clock_;
-  AstroTime time_;
-};
-
 std::string HourMinute(const SkyClock& c) {
   return TwoDigit(c.hour) + ":" + TwoDigit(c.minute);
 }
