@@ -147,4 +147,15 @@ std::string TwoDigit(double n) {
   return text.substr(text.size() - 2);
 }
 
+std::string HoursMinutesText(float t, char separator) {
+  float hours = std::floor(t);
+  float minutes = std::nearbyint((t - hours) * 60.0f);
+  if (minutes == 60) {
+    minutes = 0;
+    hours += 1;
+  }
+  if (hours == 24) hours = 0;
+  return TwoDigit(hours) + separator + TwoDigit(minutes);
+}
+
 }  // namespace skyrond

@@ -30,5 +30,8 @@ std::string PrintNumber(double v);
 std::string FormatUsing(std::string_view pattern, double v);
 // The last two characters of NumberText(100 + n): 7 gives "07", 24 gives "24".
 std::string TwoDigit(double n);
+// A clock time t (decimal hours 0..24) to the minute as two-digit hours, the separator and
+// two-digit minutes; a time that rounds to midnight reads 00 (the clock has no hour 24).
+std::string HoursMinutesText(float t, char separator);
 
 }  // namespace skyrond

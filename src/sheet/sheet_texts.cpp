@@ -19,14 +19,7 @@ bool IsFileNameCharacter(char c) {
 }  // namespace
 
 std::string SheetTimeText(float t) {
-  float hh = std::floor(t);
-  float mm = std::nearbyint((t - hh) * 60);
-  if (mm == 60) {
-    mm = 0;
-    hh += 1;
-  }
-  if (hh == 24) hh = 0;
-  return TwoDigit(hh) + " " + TwoDigit(mm);
+  return HoursMinutesText(t, ' ');
 }
 
 bool IsNoEvent(float t) {

@@ -54,15 +54,7 @@ SexagesimalText FormatSexagesimal(double v, int width) {
 
 std::string FormatClockTime(float t) {
   if (t > 99) return "  -  ";
-  float hours = std::floor(t);
-  float minutes = std::nearbyint((t - hours) * 60.0f);
-  if (minutes == 60) {
-    minutes = 0;
-    hours += 1;
-  }
-  // A time that rounds to midnight reads 00:00: the clock has no hour 24.
-  if (hours == 24) hours = 0;
-  return TwoDigit(hours) + ":" + TwoDigit(minutes);
+  return HoursMinutesText(t, ':');
 }
 
 }  // namespace skyrond
