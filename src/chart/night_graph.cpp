@@ -43,22 +43,10 @@ void DrawMoonBars(ProgramState& s) {
   const RiseSetState& rs = s.riseSet;
   scr.DrawLine(kX0, kY0, kX0 + 240, kY0 + 7, 8, LineShape::kFilledBox);
   scr.DrawLine(kX0, kY0 + 110, kX0 + 240, kY0 + 103, 8, LineShape::kFilledBox);
-  auto first = [](float t) { return std::clamp(t, 0.0f, 12.0f); };
-  auto second = [](float t) { return std::clamp(t, 12.0f, 24.0f); };
-  float r1 = rs.moonRiseToday - 12, s1 = rs.moonSetToday - 12;
-  float r2 = 12 + rs.moonRiseTomorrow, s2 = 12 + rs.moonSetTomorrow;
-  if (s1 > r1) MoonBar(scr, first(r1), first(s1));
-  if (s1 < r1) {
-    MoonBar(scr, 0, first(s1));
-    MoonBar(scr, first(r1), 12);
-  }
-  if (s2 > r2) MoonBar(scr, second(r2), second(s2));
-  if (s2 < r2) {
-    MoonBar(scr, 12, second(s2));
-    MoonBar(scr, second(r2), 24);
-  }
-  if (rs.moonRiseToday > 90 && rs.moonSetToday > 90 && s.sunMoon.moonAltitude > 0) {
-    MoonBar(scr, 0, 24);
+  const bool moonUp = s.sunMoon.moonAltitude > 0;
+  for (const StripStretch& up : MoonUpStretches(rs.moonRiseToday, rs.moonSetToday,
+                                                rs.moonRiseTomorrow, rs.moonSetTomorrow, moonUp)) {
+    MoonBar(scr, up.from, up.to);
   }
 }
 
@@ -155,6 +143,27 @@ void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
 }
 
 }  // namespace
+
+std::vector<StripStretch> MoonUpStretches(float riseToday, float setToday, float riseTomorrow,
+                                          float setTomorrow, bool moonUp) {
+  std::vector<StripStretch> up;
+  auto first = [](float t) { return std::clamp(t, 0.0f, 12.0f); };
+  auto second = [](float t) { return std::clamp(t, 12.0f, 24.0f); };
+  const float r1 = riseToday - 12, s1 = setToday - 12;
+  const float r2 = 12 + riseTomorrow, s2 = 12 + setTomorrow;
+  if (s1 > r1) up.push_back({first(r1), first(s1)});
+  if (s1 < r1) {
+    up.push_back({0, first(s1)});
+    up.push_back({first(r1), 12});
+  }
+  if (s2 > r2) up.push_back({second(r2), second(s2)});
+  if (s2 < r2) {
+    up.push_back({12, second(s2)});
+    up.push_back({second(r2), 24});
+  }
+  if (riseToday > 90 && setToday > 90 && moonUp) up.push_back({0, 24});
+  return up;
+}
 
 void DrawNightGraph(ProgramState& s) {
   TogglePointer(s);

@@ -1,8 +1,8 @@
-#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
 #include "astro/clock.h"
+#include "chart/night_graph.h"
 #include "core/number_text.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_progress.h"
@@ -60,22 +60,10 @@ void MoonStrips(ProgramState& s, SheetCanvas& c) {
   const RiseSetState& rs = s.riseSet;
   Box(c, kSheetMoonDownColour, kLeft, kUpperBase, kRight, kUpperBase + kStripHeight);
   Box(c, kSheetMoonDownColour, kLeft, kUpperTop, kRight, kUpperTop - kStripHeight);
-  auto first = [](float t) { return std::clamp(t, 0.0f, 12.0f); };
-  auto second = [](float t) { return std::clamp(t, 12.0f, 24.0f); };
-  const float r = rs.moonRiseShown - 12, set = rs.moonSetShown - 12;
-  const float r2 = rs.moonRiseTomorrow + 12, s2 = rs.moonSetTomorrow + 12;
-  if (set > r) MoonBar(c, first(r), first(set));
-  if (set < r) {
-    MoonBar(c, 0, first(set));
-    MoonBar(c, first(r), 12);
-  }
-  if (s2 > r2) MoonBar(c, second(r2), second(s2));
-  if (s2 < r2) {
-    MoonBar(c, 12, second(s2));
-    MoonBar(c, second(r2), 24);
-  }
-  if (rs.moonRiseShown > 90 && rs.moonSetShown > 90 && s.sunMoon.moonAltitude > 0) {
-    MoonBar(c, 0, 24);
+  const bool moonUp = s.sunMoon.moonAltitude > 0;
+  for (const StripStretch& up : MoonUpStretches(rs.moonRiseShown, rs.moonSetShown,
+                                                rs.moonRiseTomorrow, rs.moonSetTomorrow, moonUp)) {
+    MoonBar(c, up.from, up.to);
   }
 }
 
