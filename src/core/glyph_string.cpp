@@ -3,10 +3,6 @@
 namespace skyrond {
 namespace {
 
-bool IsMove(char c) {
-  return std::string_view("UDLREFGHudlrefgh").find(c) != std::string_view::npos;
-}
-
 bool IsPrefix(char c) {
   return std::string_view("BNbn").find(c) != std::string_view::npos;
 }
@@ -29,6 +25,41 @@ std::size_t CountLength(std::string_view g, std::size_t p) {
 
 }  // namespace
 
+bool IsPenMove(char letter) {
+  return std::string_view("UDLREFGHudlrefgh").find(letter) != std::string_view::npos;
+}
+
+PenMove PenMoveOf(char letter) {
+  switch (letter) {
+    case 'U':
+    case 'u':
+      return {0, 1};
+    case 'D':
+    case 'd':
+      return {0, -1};
+    case 'L':
+    case 'l':
+      return {-1, 0};
+    case 'R':
+    case 'r':
+      return {1, 0};
+    case 'E':
+    case 'e':
+      return {1, 1};
+    case 'F':
+    case 'f':
+      return {1, -1};
+    case 'G':
+    case 'g':
+      return {-1, -1};
+    case 'H':
+    case 'h':
+      return {-1, 1};
+    default:
+      return {0, 0};
+  }
+}
+
 std::string GlyphStringProblem(std::string_view g) {
   bool prefixed = false;
   std::size_t p = 0;
@@ -39,7 +70,7 @@ std::string GlyphStringProblem(std::string_view g) {
       ++p;
       continue;
     }
-    if (!IsMove(c)) return "unknown command \"" + std::string(1, c) + "\"" + At(p);
+    if (!IsPenMove(c)) return "unknown command \"" + std::string(1, c) + "\"" + At(p);
     const std::size_t count = CountLength(g, p + 1);
     if (count > 2) return "a count of more than two characters" + At(p + 1);
     if (count > 0 && !IsDigit(g[p + count])) return "a sign without a number" + At(p + 1);

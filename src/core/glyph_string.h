@@ -11,6 +11,18 @@
 
 namespace skyrond {
 
+// The unit step of a move letter: U up, D down, L left, R right, E up-right, F down-right, G
+// down-left, H up-left, in either case.
+struct PenMove {
+  float dx = 0;
+  float dy = 0;
+};
+
+// True for the eight move letters in either case.
+bool IsPenMove(char letter);
+// The step of a move letter; (0, 0) for any other character.
+PenMove PenMoveOf(char letter);
+
 // "" for a glyph string of that form, otherwise what is wrong, for example
 // "unknown command \"Q\" at position 1".
 std::string GlyphStringProblem(std::string_view glyph);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/glyph_string.h"
 #include "core/text_font.h"
 
 namespace skyrond {
@@ -162,7 +163,7 @@ class TurtleParser {
         step.letter = 'C';
         if (!ReadCount(step.count, false)) Fail("C needs a colour number");
         return true;
-      } else if (std::string_view("UDLREFGH").find(c) != std::string_view::npos) {
+      } else if (IsPenMove(c)) {
         ++pos_;
         step.letter = c;
         if (!ReadCount(step.count, true)) step.count = 1;
@@ -207,27 +208,6 @@ class TurtleParser {
   std::string_view text_;
   std::size_t pos_ = 0;
 };
-
-std::pair<float, float> TurtleDirection(char letter) {
-  switch (letter) {
-    case 'U':
-      return {0, 1};
-    case 'D':
-      return {0, -1};
-    case 'L':
-      return {-1, 0};
-    case 'R':
-      return {1, 0};
-    case 'E':
-      return {1, 1};
-    case 'F':
-      return {1, -1};
-    case 'G':
-      return {-1, -1};
-    default:
-      return {-1, 1};  // 'H'
-  }
-}
 
 }  // namespace
 
@@ -477,9 +457,10 @@ void Screen::DrawTurtle(std::string_view commands) {
       penColour_ = step.count;
       continue;
     }
-    const auto [ux, uy] = TurtleDirection(step.letter);
+    const PenMove unit = PenMoveOf(step.letter);
     const auto k = static_cast<float>(step.count);
-    TurtleMove(ux * k, uy * k, !step.blank, step.stay, penColour_ < 0 ? textColour_ : penColour_);
+    TurtleMove(unit.dx * k, unit.dy * k, !step.blank, step.stay,
+               penColour_ < 0 ? textColour_ : penColour_);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/chart_text.h"
+#include "core/glyph_string.h"
 #include "data/font_file.h"
 #include "sheet/sheet_shapes.h"
 
@@ -13,38 +14,6 @@ namespace {
 
 // The stem of a small i, without its dot (after an acute).
 constexpr std::string_view kDotlessI = "bru4d";
-
-struct Move {
-  float dx, dy;
-};
-
-// The unit move of a pen command; (0, 0) for a letter that is no command.
-Move CommandMove(char command) {
-  switch (std::tolower(static_cast<unsigned char>(command))) {
-    case 'u':
-      return {0, 1};
-    case 'd':
-      return {0, -1};
-    case 'l':
-      return {-1, 0};
-    case 'r':
-      return {1, 0};
-    case 'e':
-      return {1, 1};
-    case 'f':
-      return {1, -1};
-    case 'g':
-      return {-1, -1};
-    case 'h':
-      return {-1, 1};
-    default:
-      return {0, 0};
-  }
-}
-
-bool IsCommandLetter(char ch) {
-  return std::string_view("udlrefghUDLREFGH").find(ch) != std::string_view::npos;
-}
 
 bool IsLetter(char ch) {
   return static_cast<unsigned char>(ch) > 64 && std::isalpha(static_cast<unsigned char>(ch));
@@ -134,7 +103,7 @@ void DrawSheetGlyph(const ProgramState& s, SheetCanvas& c, SheetTextState& t, in
       ++p;
       continue;
     }
-    if (!IsCommandLetter(ch)) {
+    if (!IsPenMove(ch)) {
       // Blanks only pad the end of a string; anything else is no command either.
       blank = noMove = false;
       ++p;
@@ -142,7 +111,7 @@ void DrawSheetGlyph(const ProgramState& s, SheetCanvas& c, SheetTextState& t, in
     }
     std::size_t length = 1;
     const float k = CommandCount(g, p, length) * t.textScale;
-    const Move m = CommandMove(ch);
+    const PenMove m = PenMoveOf(ch);
     const float x = t.penX + k * m.dx, y = t.penY + k * m.dy;
     if (!blank) SheetLine(c, t.penX, t.penY, x, y);
     if (!noMove) {
