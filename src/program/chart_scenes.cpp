@@ -165,8 +165,8 @@ SceneRun StartAt(const std::string& dataFolder, int year, int month, int day, in
   StartOptions options;
   options.dataFolder = dataFolder;
   options.date = std::array<int, 3>{year, month, day};
+  options.site = site;
   StartProgram(s, options);
-  if (site != 0) SetSiteAndHour(s, site, 21);
   return run;
 }
 

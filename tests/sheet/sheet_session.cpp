@@ -5,6 +5,7 @@
 
 #include "astro/clock.h"
 #include "program/startup.h"
+#include "showers/activity.h"
 #include "ui/panel_frame.h"
 
 namespace skyrond::sheettest {
@@ -19,15 +20,11 @@ Session Start(const std::string& dataFolder, int year, int month, int day, float
   options.dataFolder = dataFolder;
   options.date = std::array<int, 3>{year, month, day};
   options.catalogueChoice = 2;  // the nights of the sheet tests are those of the IMO 2007 list
+  const float whole = std::floor(hour);
+  options.time = std::array<int, 2>{static_cast<int>(whole),
+                                    static_cast<int>(std::round((hour - whole) * 60))};
+  options.site = site;
   StartProgram(s, options);
-  if (site != 0 || hour != 21) {
-    s.siteList.currentSite = static_cast<float>(site);
-    s.site = s.siteList.sites.at(static_cast<std::size_t>(site));
-    DeriveSiteConstants(s);
-    s.clock.hour = std::floor(hour);
-    s.clock.minute = std::round((hour - s.clock.hour) * 60);
-    DrawPanelFrame(s);
-  }
   return run;
 }
 
@@ -38,16 +35,8 @@ void MoveToLatitude(ProgramState& s, float packedLatitude) {
   DrawPanelFrame(s);
 }
 
-int ListedEntry(const ProgramState& s, const std::string& code) {
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  for (int e = 1; e <= count && e <= kMaxActive; ++e) {
-    if (s.catalogue.slots[s.activeShowers.entries[e]].code == code) return e;
-  }
-  return 0;
-}
-
 void Pick(ProgramState& s, const std::string& code) {
-  const int entry = ListedEntry(s, code);
+  const int entry = ActiveEntryWithCode(s, code);
   if (entry == 0) throw std::runtime_error(code + " is not active");
   s.listLine = static_cast<float>(entry);
   s.selectedShower = static_cast<float>(entry);

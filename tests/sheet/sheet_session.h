@@ -16,8 +16,8 @@ struct Session {
   ProgramState& s() { return *state; }
 };
 
-// Starts the program on the data folder (with a trailing slash); at another site or hour the
-// panel frame and the recompute pass run again, as after the locality editor and a clock step.
+// Starts the program on the data folder (with a trailing slash) at that date, hour and site, with
+// the IMO 2007 list.
 Session Start(const std::string& dataFolder, int year, int month, int day, float hour = 21,
               int site = 0);
 
@@ -28,8 +28,5 @@ void MoveToLatitude(ProgramState& s, float packedLatitude);
 // Makes the active shower with that code the picked one (listLine and selectedShower); throws
 // std::runtime_error when it is not active.
 void Pick(ProgramState& s, const std::string& code);
-
-// The listed entry (1..) of the active shower with that code, 0 when it is not active.
-int ListedEntry(const ProgramState& s, const std::string& code);
 
 }  // namespace skyrond::sheettest

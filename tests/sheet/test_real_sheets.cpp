@@ -14,6 +14,7 @@
 #include "sheet/observation_sheet.h"
 #include "sheet_picture.h"
 #include "sheet_session.h"
+#include "showers/activity.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -160,7 +161,7 @@ TEST_P(RealSheet, NoFillLeavesItsChart) {
 TEST_P(RealSheet, PickedRowOfTheShowerTableIsRed) {
   const MadeSheet& m = Sheet();
   const ProgramState& s = *m.before;
-  const int picked = sheettest::ListedEntry(s, GetParam().code);
+  const int picked = ActiveEntryWithCode(s, GetParam().code);
   for (int k = 1; k <= static_cast<int>(s.activeShowers.activeCount); ++k) {
     const int y = 514 - 24 * (k - 1);
     const int red = m.picture.CountIn(colour::kPicked, 60, y - 2, 580, y + 18);
