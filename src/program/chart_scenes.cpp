@@ -156,18 +156,21 @@ std::vector<SceneSetting> MakeFixedScenes() {
 
 }  // namespace
 
-SceneRun StartAt(const std::string& dataFolder, int year, int month, int day, int site) {
+SceneRun StartWith(const StartOptions& options) {
   SceneRun run;
   run.input = std::make_unique<ScriptInput>("");
   run.state = std::make_unique<ProgramState>();
-  ProgramState& s = *run.state;
-  s.input = run.input.get();
+  run.state->input = run.input.get();
+  StartProgram(*run.state, options);
+  return run;
+}
+
+SceneRun StartAt(const std::string& dataFolder, int year, int month, int day, int site) {
   StartOptions options;
   options.dataFolder = dataFolder;
   options.date = std::array<int, 3>{year, month, day};
   options.site = site;
-  StartProgram(s, options);
-  return run;
+  return StartWith(options);
 }
 
 void SetSiteAndHour(ProgramState& s, int site, float hour) {

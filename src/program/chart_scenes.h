@@ -10,6 +10,7 @@
 
 #include "core/program_state.h"
 #include "platform/script_input.h"
+#include "program/startup.h"
 
 namespace skyrond::scenes {
 
@@ -46,7 +47,12 @@ struct SceneSetting {
 struct SceneRun {
   std::unique_ptr<ScriptInput> input;
   std::unique_ptr<ProgramState> state;
+  ProgramState& s() { return *state; }
 };
+
+// Starts the program with these options, with the first screen drawn. Throws DataError for a
+// broken data folder.
+SceneRun StartWith(const StartOptions& options);
 
 // Starts the program on the data folder (with a trailing slash) for the date, 21:00, at site
 // index `site`, with the first screen drawn. Throws DataError for a broken data folder.

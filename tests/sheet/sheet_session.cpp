@@ -11,11 +11,6 @@
 namespace skyrond::sheettest {
 
 Session Start(const std::string& dataFolder, int year, int month, int day, float hour, int site) {
-  Session run;
-  run.input = std::make_unique<ScriptInput>("");
-  run.state = std::make_unique<ProgramState>();
-  ProgramState& s = *run.state;
-  s.input = run.input.get();
   StartOptions options;
   options.dataFolder = dataFolder;
   options.date = std::array<int, 3>{year, month, day};
@@ -24,8 +19,7 @@ Session Start(const std::string& dataFolder, int year, int month, int day, float
   options.time = std::array<int, 2>{static_cast<int>(whole),
                                     static_cast<int>(std::round((hour - whole) * 60))};
   options.site = site;
-  StartProgram(s, options);
-  return run;
+  return scenes::StartWith(options);
 }
 
 void MoveToLatitude(ProgramState& s, float packedLatitude) {

@@ -2,19 +2,14 @@
 // with the first screen drawn, and a shower picked as a click on its side-panel row would.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/script_input.h"
+#include "program/chart_scenes.h"
 
 namespace skyrond::sheettest {
 
-struct Session {
-  std::unique_ptr<ScriptInput> input;
-  std::unique_ptr<ProgramState> state;
-  ProgramState& s() { return *state; }
-};
+using Session = scenes::SceneRun;
 
 // Starts the program on the data folder (with a trailing slash) at that date, hour and site, with
 // the IMO 2007 list.
