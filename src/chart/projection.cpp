@@ -89,4 +89,11 @@ ChartSky ChartPointToSky(const ProgramState& s, float x, float y) {
   return s.chartMode == kAllSkyView ? AllSkyInverse(s, x, y) : DetailInverse(s, x, y);
 }
 
+void SetChartCentre(ChartView& v, float ra, float dec) {
+  v.centreRa = ra;
+  v.centreDec = dec;
+  v.sinCentreDec = std::sin(dec);
+  v.cosCentreDec = std::cos(dec);
+}
+
 }  // namespace skyrond

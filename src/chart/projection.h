@@ -25,6 +25,10 @@ struct ChartSky {
   float lat = 0;
 };
 
+// Centres the view on (ra, dec), radians, with the sine and cosine of the declination that the
+// projection uses.
+void SetChartCentre(ChartView& v, float ra, float dec);
+
 // sin(centreDec) sin(dec) + cos(centreDec) cos(dec) cos(ra - centreRa): the cosine of the
 // angular distance from the chart centre (in the all-sky view the sine of the altitude).
 float CosFromCentre(const ProgramState& s, float ra, float dec);

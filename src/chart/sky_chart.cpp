@@ -34,13 +34,6 @@ void ApplyOptions(ProgramState& s) {
   if (o.lmAreasOn == 1 && s.chartMode == kDetailView) o.showBoundaries = 1;
 }
 
-void SetCentre(ChartView& v, float ra, float dec) {
-  v.centreRa = ra;
-  v.centreDec = dec;
-  v.sinCentreDec = std::sin(dec);
-  v.cosCentreDec = std::cos(dec);
-}
-
 void SetUpAllSky(ProgramState& s) {
   ChartView& v = s.chartView;
   s.zoomStep = 1;
@@ -50,7 +43,7 @@ void SetUpAllSky(ProgramState& s) {
   ComputeAstroTime(s);
   ComputeSiderealTime(s);
   Equatorial zenith = HorizontalToEquatorial(s, static_cast<float>(s.pi / 2), 0);
-  SetCentre(v, zenith.ra, zenith.dec);
+  SetChartCentre(v, zenith.ra, zenith.dec);
 }
 
 void SetUpDetail(ProgramState& s) {
@@ -59,7 +52,7 @@ void SetUpDetail(ProgramState& s) {
   v.scale = s.chartScale;
   v.fieldRadiusDeg = 100 - 10.0f * s.zoomStep;
   v.fieldCos = std::cos(DegToRad(v.fieldRadiusDeg));
-  SetCentre(v, v.centreRa, v.centreDec);
+  SetChartCentre(v, v.centreRa, v.centreDec);
   scr.SetTextColour(4);
   DrawSelectedShowerStrip(s);
   scr.DrawLine(93, -231, 103, -238, 0, LineShape::kFilledBox);

@@ -41,13 +41,6 @@ void SetView(ProgramState& s, int mode, float scale, float fieldDeg, float x, fl
   v.sheetCentreY = y;
 }
 
-void SetCentre(ChartView& v, float ra, float dec) {
-  v.centreRa = ra;
-  v.centreDec = dec;
-  v.sinCentreDec = std::sin(dec);
-  v.cosCentreDec = std::cos(dec);
-}
-
 // The colour of listed shower i: its own, or red for the selected one.
 int ShowerColour(const ProgramState& s, int i) {
   return i == static_cast<int>(s.selectedShower) ? kSheetPickedColour : ListedShowerColour(i);
@@ -80,7 +73,7 @@ void AllSkyChart(ProgramState& s, SheetDrawing& d, int n) {
   ComputeAstroTime(s);
   ComputeSiderealTime(s);
   const Equatorial zenith = HorizontalToEquatorial(s, kPi / 2, 0);
-  SetCentre(s.chartView, zenith.ra, zenith.dec);
+  SetChartCentre(s.chartView, zenith.ra, zenith.dec);
   SetView(s, kAllSkyView, kAllSkyScale, kAllSkyFieldDeg, cx, cy);
 
   c.penColour = kMilkyWayColour;
@@ -159,7 +152,7 @@ void DrawSheetDetailChart(ProgramState& s, SheetDrawing& d) {
   s.zoomStep = kDetailZoomStep;
   ComputeAstroTime(s);
   const Equatorial centre = SelectedRadiant(s);
-  SetCentre(s.chartView, centre.ra, centre.dec);
+  SetChartCentre(s.chartView, centre.ra, centre.dec);
   c.clipLeft = kDetailLeft;
   c.clipRight = kDetailRight;
   c.clipBottom = kDetailBottom;
