@@ -145,7 +145,8 @@ void PickedShowerCurve(ProgramState& s, SheetDrawing& d) {
   }
   const int slot = s.activeShowers.entries[line];
   const std::string name = DecodedShowerName(s.catalogue.slots[slot].name.substr(0, 20));
-  SheetWriteEach(s, d, 228, 848, slot > 40 ? kDaytimeColour : kSheetPickedColour, name);
+  SheetWriteEach(s, d, 228, 848, slot > kMainShowerSlots ? kDaytimeColour : kSheetPickedColour,
+                 name);
 }
 
 void OtherShowerCurves(ProgramState& s, SheetCanvas& c) {

@@ -61,7 +61,7 @@ std::string DecodedShowerName(const std::string& name) {
 
 std::string ShowerFileCode(const ProgramState& s, int slot) {
   const ShowerRecord& shower = s.catalogue.slots[static_cast<std::size_t>(slot)];
-  return slot > 40 ? shower.name.substr(0, 3) : shower.code;
+  return slot > kMainShowerSlots ? shower.name.substr(0, 3) : shower.code;
 }
 
 std::string SheetFileName(const std::string& code, const SkyClock& clock) {
