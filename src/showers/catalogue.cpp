@@ -15,8 +15,6 @@
 namespace skyrond {
 namespace {
 
-const char* const kDaytimeFile = "catday.tab";
-
 // The lines of one catalogue file. A catalogue line holds no comma, so each line is one text item
 // (line 1: the count and the title); the lines are counted so that every error names its line.
 class CatalogueLines {
@@ -168,13 +166,11 @@ void ReadDaytimeStreams(ProgramState& s, const std::string& path, ShowerCatalogu
   CheckDaytimeStreamFields(path, s.monthNames);
 }
 
-// While the daytime list is open, catalogueFile names "catday.tab" and the main catalogue in use
-// is kept in savedCatalogueFile.
+}  // namespace
+
 const std::string& MainCatalogueFile(const ProgramState& s) {
   return s.daytimeListOpen == 1 ? s.savedCatalogueFile : s.catalogueFile;
 }
-
-}  // namespace
 
 void LoadShowerCatalogue(ProgramState& s) {
   ShowerCatalogue loaded;
@@ -182,7 +178,7 @@ void LoadShowerCatalogue(ProgramState& s) {
     UserClockKeeper keeper(s);
     loaded.loadedYear = s.clock.year;
     ReadMainCatalogue(s, s.dataFolder + MainCatalogueFile(s), loaded);
-    ReadDaytimeStreams(s, s.dataFolder + kDaytimeFile, loaded);
+    ReadDaytimeStreams(s, s.dataFolder + kDaytimeCatalogueFile, loaded);
   }
   s.catalogue = loaded;
 }

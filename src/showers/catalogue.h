@@ -15,9 +15,18 @@
 // day 28-29, month 31-33, day 35-36, and one radiant, RA 52-54 and Dec 56-58, whole degrees.
 #pragma once
 
+#include <string>
+
 #include "core/program_state.h"
 
 namespace skyrond {
+
+// The file of the daytime radio streams.
+constexpr const char* kDaytimeCatalogueFile = "catday.tab";
+
+// The main catalogue in use: catalogueFile, or savedCatalogueFile while the daytime list has put
+// "catday.tab" into catalogueFile.
+const std::string& MainCatalogueFile(const ProgramState& s);
 
 // Reads the main catalogue named by catalogueFile (or, while the daytime list has put
 // "catday.tab" there, the one kept in savedCatalogueFile) and then "catday.tab", both from the

@@ -6,6 +6,7 @@
 #include "core/data_error.h"
 #include "data/leading_number.h"
 #include "data/text_items.h"
+#include "showers/catalogue.h"
 
 namespace skyrond {
 namespace {
@@ -49,8 +50,7 @@ std::vector<std::string> ReadCatalogueView(const std::string& path, int maxLines
 }
 
 std::string MainCatalogueLine(const ProgramState& s, int slot) {
-  const std::string& file = s.daytimeListOpen == 1 ? s.savedCatalogueFile : s.catalogueFile;
-  const std::string path = s.dataFolder + file;
+  const std::string path = s.dataFolder + MainCatalogueFile(s);
   // Line 1 is the count and the title; the shower lines follow in slot order.
   TextItemReader reader(path);
   reader.ReadNumberItem();

@@ -6,6 +6,7 @@
 #include "chart/chart_text.h"
 #include "core/number_text.h"
 #include "core/pointer.h"
+#include "showers/catalogue.h"
 #include "showers/catalogue_choice.h"
 #include "ui/active_list_panel.h"
 #include "ui/moon_picture.h"
@@ -86,10 +87,8 @@ void DrawRiseSetTimes(ProgramState& s) {
 // The label names the yearly list in use; while the daytime list has borrowed catalogueFile it
 // still names the yearly list kept in savedCatalogueFile.
 void DrawCatalogueLabel(ProgramState& s) {
-  const std::string& file =
-      s.catalogueFile == "catday.tab" ? s.savedCatalogueFile : s.catalogueFile;
   s.screen.SetTextColour(kValueColour);
-  s.screen.TextAt(17, 10, CatalogueLabel(file));
+  s.screen.TextAt(17, 10, CatalogueLabel(MainCatalogueFile(s)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "chart/chart_text.h"
 #include "core/pointer.h"
 #include "data/leading_number.h"
+#include "showers/catalogue.h"
 #include "showers/catalogue_text.h"
 
 namespace skyrond {
@@ -17,7 +18,6 @@ constexpr float kAdvance = 6;
 constexpr int kSymbolCodeBase = 20;
 constexpr int kLambdaCode = kSymbolCodeBase + 11;
 constexpr int kSheetColour = 15;
-const char* const kDaytimeFile = "catday.tab";
 const char* const kDaytimeTitle = "Daytime radio meteor streams";
 
 // Parentheses in the font's design (x 1..3, y 0..6): the font's codes 40 and 41 hold the
@@ -109,7 +109,7 @@ void OpenDaytimeList(ProgramState& s) {
   s.showerListOpen = -1;
   s.daytimeListOpen = 1;
   s.savedCatalogueFile = s.catalogueFile;
-  s.catalogueFile = kDaytimeFile;
+  s.catalogueFile = kDaytimeCatalogueFile;
   ShowCatalogueList(s);
 }
 
