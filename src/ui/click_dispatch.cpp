@@ -27,14 +27,6 @@ bool Within(float v, float low, float high) {
   return v >= low && v <= high;
 }
 
-// The daytime list gives back the yearly catalogue at the first click anywhere.
-void CloseDaytimeList(ProgramState& s) {
-  if (s.daytimeListOpen != 1) return;
-  s.daytimeListOpen = -1;
-  s.catalogueFile = s.savedCatalogueFile;
-  DrawSkyChart(s);
-}
-
 // The strip of the 30 limiting-magnitude area numbers above the detail chart: centres the chart
 // on the chosen area (the mean of its first three corners; area 6 on RA 0, Dec +23).
 bool LmStripClick(ProgramState& s, float x, float y) {
@@ -217,7 +209,8 @@ int ToolbarIcon(float x, float y) {
 
 void LeftClick(ProgramState& s) {
   const float x = s.mouseX, y = s.mouseY;
-  CloseDaytimeList(s);
+  // The daytime list gives back the yearly catalogue at the first click anywhere.
+  if (CloseDaytimeList(s)) DrawSkyChart(s);
   if (s.zhrCalcOpen == 1 && ZhrFieldClick(s, x, y)) return;
   if (LmStripClick(s, x, y) || NightGraphCloseBox(s, x, y)) return;
   if (const int icon = ToolbarIcon(x, y); icon != 0) {

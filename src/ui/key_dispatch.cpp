@@ -5,6 +5,7 @@
 #include "chart/sky_chart.h"
 #include "core/input.h"
 #include "ui/recompute_pass.h"
+#include "ui/shower_list_viewer.h"
 
 namespace skyrond {
 namespace {
@@ -25,11 +26,7 @@ void CloseEverything(ProgramState& s) {
     DrawSkyChart(s);
   }
   CloseAndRedraw(s, s.showerListOpen);
-  if (s.daytimeListOpen == 1) {
-    s.daytimeListOpen = -1;
-    s.catalogueFile = s.savedCatalogueFile;
-    DrawSkyChart(s);
-  }
+  if (CloseDaytimeList(s)) DrawSkyChart(s);
   CloseAndRedraw(s, s.showerInfoOpen);
   CloseAndRedraw(s, s.zhrCalcOpen);
   CloseAndRedraw(s, o.lmAreasOn);
@@ -60,10 +57,7 @@ void HandleKey(ProgramState& s) {
   } else if (key == keys::kEnter) {
     // The redraw wipes a daytime list too, so that list gives back the yearly catalogue.
     s.showerListOpen = -1;
-    if (s.daytimeListOpen == 1) {
-      s.daytimeListOpen = -1;
-      s.catalogueFile = s.savedCatalogueFile;
-    }
+    CloseDaytimeList(s);
     DrawSkyChart(s);
   } else if (key == keys::kUp) {
     StepClockField(s, +1);

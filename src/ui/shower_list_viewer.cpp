@@ -113,6 +113,13 @@ void OpenDaytimeList(ProgramState& s) {
   ShowCatalogueList(s);
 }
 
+bool CloseDaytimeList(ProgramState& s) {
+  if (s.daytimeListOpen != 1) return false;
+  s.daytimeListOpen = -1;
+  s.catalogueFile = s.savedCatalogueFile;
+  return true;
+}
+
 void ShowCatalogueList(ProgramState& s) {
   const std::vector<std::string> view =
       ReadCatalogueView(s.dataFolder + s.catalogueFile, kMainShowerSlots);

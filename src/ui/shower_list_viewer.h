@@ -18,6 +18,9 @@ void OpenShowerList(ProgramState& s);
 // daytimeListOpen := 1, catalogueFile is kept in savedCatalogueFile and becomes "catday.tab",
 // then the view with its title.
 void OpenDaytimeList(ProgramState& s);
+// Closes the daytime list: daytimeListOpen := -1 and catalogueFile back from savedCatalogueFile.
+// Returns false, changing nothing, when the list was not open. The caller redraws the chart.
+bool CloseDaytimeList(ProgramState& s);
 
 // Draws the view of catalogueFile on the white sheet over the chart. Line L (1 the title line)
 // has its baseline at y = offset + 174 - 10 L (offset -20 for the daytime list, below its title),
