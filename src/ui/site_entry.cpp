@@ -1,6 +1,6 @@
 #include "ui/site_entry.h"
 
-#include <regex>
+#include <optional>
 
 #include "astro/clock.h"
 #include "data/leading_number.h"
@@ -8,12 +8,6 @@
 
 namespace skyrond {
 namespace {
-
-// A whole decimal number, as the leading-number rule reads it (an exponent may be E or D).
-bool IsWholeNumber(const std::string& text) {
-  static const std::regex kNumber(R"([+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?)");
-  return std::regex_match(text, kNumber);
-}
 
 struct LineRange {
   ValueRange range;
@@ -49,15 +43,14 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 SiteEntry CheckSiteNumber(SiteLine line, const std::string& text) {
-  const std::string number = TrimBlanks(text);
-  if (!IsWholeNumber(number)) return Refused("no number");
+  const std::optional<LeadingNumberParse> parse = ParseNumberText(text);
+  if (!parse) return Refused("no number");
   const LineRange limits = RangeOf(line);
-  const LeadingNumberParse parse = ParseLeadingNumber(number);
-  const float degrees = limits.packed ? UnpackSexagesimal(parse.value) : parse.value;
-  if (parse.outOfRange || !limits.range.Holds(degrees)) return Refused(limits.problem);
+  const float degrees = limits.packed ? UnpackSexagesimal(parse->value) : parse->value;
+  if (parse->outOfRange || !limits.range.Holds(degrees)) return Refused(limits.problem);
   SiteEntry entry;
   entry.accepted = true;
-  entry.number = parse.value;
+  entry.number = parse->value;
   return entry;
 }
 

@@ -1,4 +1,4 @@
-// The check of a value typed into the locality editor: a number line takes only a whole number
+// The check of a value typed into the locality editor: a number line takes only a complete number
 // within the range a site may hold (data/site_limits.h), a name only what the side panel shows.
 #pragma once
 
