@@ -11,20 +11,19 @@ namespace {
 
 struct LineRange {
   ValueRange range;
-  bool packed;          // D.MMSS, checked unpacked
-  const char* problem;  // shown when the value lies outside
+  bool packed;  // D.MMSS, checked unpacked
 };
 
 LineRange RangeOf(SiteLine line) {
   switch (line) {
     case kLongitudeLine:
-      return {kLongitudeRange, true, "-180..360"};
+      return {kLongitudeRange, true};
     case kLatitudeLine:
-      return {kLatitudeRange, true, "-90..90"};
+      return {kLatitudeRange, true};
     case kElevationLine:
-      return {kElevationRange, false, "-500..9000"};
+      return {kElevationRange, false};
     default:
-      return {kTimeZoneRange, false, "-14..14"};
+      return {kTimeZoneRange, false};
   }
 }
 
@@ -47,7 +46,7 @@ SiteEntry CheckSiteNumber(SiteLine line, const std::string& text) {
   if (!parse) return Refused("no number");
   const LineRange limits = RangeOf(line);
   const float degrees = limits.packed ? UnpackSexagesimal(parse->value) : parse->value;
-  if (parse->outOfRange || !limits.range.Holds(degrees)) return Refused(limits.problem);
+  if (parse->outOfRange || !limits.range.Holds(degrees)) return Refused(limits.range.Text());
   SiteEntry entry;
   entry.accepted = true;
   entry.number = parse->value;
