@@ -92,13 +92,16 @@ MaximumSearch SearchShowerMaximum(ProgramState& s, float month, float day, float
   return search;
 }
 
+MaximumSearch SearchListedMaximum(ProgramState& s, const ListedMaximum& listed) {
+  MonthFromName(s, listed.monthName);
+  return SearchShowerMaximum(s, s.clock.month, listed.day, listed.solarLongitude);
+}
+
 std::optional<SkyClock> ShowerMaximumTime(ProgramState& s, int slot) {
   if (slot > kMainShowerSlots) return std::nullopt;
   const ListedMaximum listed = ReadListedMaximum(MainCatalogueLine(s, slot));
   AstronomyKeeper keeper(s);
-  // A text that is not a month name leaves the clock's month, as the jump does.
-  MonthFromName(s, listed.monthName);
-  SearchShowerMaximum(s, s.clock.month, listed.day, listed.solarLongitude);
+  SearchListedMaximum(s, listed);
   return s.clock;
 }
 

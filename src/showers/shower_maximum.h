@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/program_state.h"
+#include "showers/catalogue_text.h"
 
 namespace skyrond {
 
@@ -30,6 +31,10 @@ struct MaximumSearch {
 // Only the Sun's longitude is computed on the way (searchMode is 1 meanwhile); the clock is left
 // normalised with its AstroTime. The other astronomy results are not refreshed.
 MaximumSearch SearchShowerMaximum(ProgramState& s, float month, float day, float targetDeg);
+
+// SearchShowerMaximum for the maximum listed on a catalogue line: its month (a text that is not a
+// month name leaves the clock's month), its day and its solar longitude.
+MaximumSearch SearchListedMaximum(ProgramState& s, const ListedMaximum& listed);
 
 // The clock time of the maximum of the main shower in `slot` (1..mainCount) as
 // SearchShowerMaximum finds it from the clock's year and time of day, the maximum read from the

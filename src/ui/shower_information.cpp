@@ -30,9 +30,7 @@ int EntryOfSlot(const ProgramState& s, int slot) {
 // The clock moves to the maximum and the side panel shows that time, with the shower selected
 // where the list holds it then.
 void MoveToMaximum(ProgramState& s, int slot, const std::string& line) {
-  const ListedMaximum listed = ReadListedMaximum(line);
-  MonthFromName(s, listed.monthName);
-  SearchShowerMaximum(s, s.clock.month, listed.day, listed.solarLongitude);
+  SearchListedMaximum(s, ReadListedMaximum(line));
   s.selectedShower = s.listLine;
   RecomputeAndRedraw(s);
   const int entry = EntryOfSlot(s, slot);
