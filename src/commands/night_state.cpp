@@ -7,7 +7,6 @@
 #include "data/site_list_file.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
-#include "showers/catalogue_choice.h"
 #include "showers/radiants.h"
 
 namespace skyrond {
@@ -37,8 +36,8 @@ void PrepareNightState(ProgramState& s, const NightOptions& o) {
   // The running executable stands in for argv[0], so skd/ next to it is found as well.
   s.dataFolder = o.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.dataFolder;
   s.siteList = ReadSiteList(s.dataFolder + "miesta.dat");
-  int site = o.site ? *o.site : static_cast<int>(s.siteList.currentSite);
-  if (site < 0 || site >= kSiteCount) site = 0;
+  // The reader has checked the stored current site: it names one of the sites.
+  const int site = o.site ? *o.site : static_cast<int>(s.siteList.currentSite);
   s.siteList.currentSite = static_cast<float>(site);
   s.site = s.siteList.sites[site];
   DeriveSiteConstants(s);
@@ -52,10 +51,7 @@ void PrepareNightState(ProgramState& s, const NightOptions& o) {
   }
   // The program loads the catalogue at start-up, with the clock at 21:00 of its first date; the
   // stored dates carry that time of day, so the commands load it the same way.
-  if (o.catalogueChoice) {
-    s.catalogueChoice = *o.catalogueChoice;
-    s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
-  }
+  if (o.catalogueChoice) ChooseCatalogue(s, *o.catalogueChoice);
   LoadShowerCatalogue(s);
   s.clock.hour = static_cast<float>(o.time[0]);
   s.clock.minute = static_cast<float>(o.time[1]);

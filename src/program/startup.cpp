@@ -7,7 +7,6 @@
 #include "core/replace_file.h"
 #include "data/reference_files.h"
 #include "showers/catalogue.h"
-#include "showers/catalogue_choice.h"
 #include "ui/palette.h"
 #include "ui/panel_frame.h"
 #include "ui/toolbar.h"
@@ -80,10 +79,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
   CheckStarCatalogue(folder + "katalog.dat", s.starZoneIndex);
   LoadPlanetSeries(s);
-  if (options.catalogueChoice) {
-    s.catalogueChoice = *options.catalogueChoice;
-    s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
-  }
+  if (options.catalogueChoice) ChooseCatalogue(s, *options.catalogueChoice);
   LoadShowerCatalogue(s);
   SetStartTime(s, options);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");

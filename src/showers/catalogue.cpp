@@ -168,6 +168,11 @@ void ReadDaytimeStreams(ProgramState& s, const std::string& path, ShowerCatalogu
 
 }  // namespace
 
+void ChooseCatalogue(ProgramState& s, int choice) {
+  s.catalogueChoice = choice;
+  s.catalogueFile = CatalogueFileOfChoice(choice);
+}
+
 const std::string& MainCatalogueFile(const ProgramState& s) {
   return s.daytimeListOpen == 1 ? s.savedCatalogueFile : s.catalogueFile;
 }
@@ -186,8 +191,7 @@ void LoadShowerCatalogue(ProgramState& s) {
 void SwitchCatalogueYear(ProgramState& s) {
   const int previousChoice = s.catalogueChoice;
   const std::string previousFile = s.catalogueFile;
-  s.catalogueChoice = NextCatalogueChoice(s.catalogueChoice);
-  s.catalogueFile = CatalogueFileOfChoice(s.catalogueChoice);
+  ChooseCatalogue(s, NextCatalogueChoice(s.catalogueChoice));
   try {
     LoadShowerCatalogue(s);
   } catch (const DataError&) {

@@ -24,6 +24,10 @@ namespace skyrond {
 // The file of the daytime radio streams.
 constexpr const char* kDaytimeCatalogueFile = "catday.tab";
 
+// Chooses the yearly list: catalogueChoice and catalogueFile (catalogue_choice.h); the caller
+// loads it.
+void ChooseCatalogue(ProgramState& s, int choice);
+
 // The main catalogue in use: catalogueFile, or savedCatalogueFile while the daytime list has put
 // "catday.tab" into catalogueFile.
 const std::string& MainCatalogueFile(const ProgramState& s);
