@@ -77,6 +77,20 @@ TEST(PlanetAccuracy, SunOfTheAstronomyPassWithinTwoArcsecondsOfErfa) {
   }
 }
 
+// ComputePlanets at Julian day jd against VSOP87's geocentric directions: entries 1..7 of worst
+// take the differences.
+void AddPlanetErrors(ProgramState& s, double jd, std::array<Worst, 8>& worst) {
+  ComputePlanets(s);
+  const testing::Vec3 earth = testing::Vsop87Position(0, jd);
+  for (int i = 1; i < 8; ++i) {
+    const testing::Vec3 p = testing::Vsop87Position(i, jd);
+    const testing::RaDec geo =
+        testing::Direction({p[0] - earth[0], p[1] - earth[1], p[2] - earth[2]});
+    worst[i].Add(testing::RaDifference(s.planets.planetRA[i], geo.ra),
+                 s.planets.planetDec[i] - geo.dec);
+  }
+}
+
 TEST(PlanetAccuracy, MercuryToSaturnWithinFifteenArcsecondsOfVsop87) {
   testing::TestSite site;
   site.timeZone = 0;
@@ -84,15 +98,7 @@ TEST(PlanetAccuracy, MercuryToSaturnWithinFifteenArcsecondsOfVsop87) {
   std::array<Worst, 8> worst;
   ForEachSample(*s, 11.3, [&](double jd) {
     ComputeSun(*s, true);
-    ComputePlanets(*s);
-    const testing::Vec3 earth = testing::Vsop87Position(0, jd);
-    for (int i = 1; i < 8; ++i) {
-      const testing::Vec3 p = testing::Vsop87Position(i, jd);
-      const testing::RaDec geo =
-          testing::Direction({p[0] - earth[0], p[1] - earth[1], p[2] - earth[2]});
-      worst[i].Add(testing::RaDifference(s->planets.planetRA[i], geo.ra),
-                   s->planets.planetDec[i] - geo.dec);
-    }
+    AddPlanetErrors(*s, jd, worst);
   });
   const char* names[8] = {"", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
   for (int i = 1; i < 8; ++i) {
@@ -125,15 +131,7 @@ TEST(PlanetAccuracy, EveryBodyHoldsAtTheEndsOfTheSupportedDates) {
           testing::Direction({-erfaEarth[0], -erfaEarth[1], -erfaEarth[2]});
       sun.Add(testing::RaDifference(s->sunMoon.sunRA, direction.ra),
               s->sunMoon.sunDec - direction.dec);
-      ComputePlanets(*s);
-      const testing::Vec3 earth = testing::Vsop87Position(0, jd);
-      for (int i = 1; i < 8; ++i) {
-        const testing::Vec3 p = testing::Vsop87Position(i, jd);
-        const testing::RaDec geo =
-            testing::Direction({p[0] - earth[0], p[1] - earth[1], p[2] - earth[2]});
-        worst[i].Add(testing::RaDifference(s->planets.planetRA[i], geo.ra),
-                     s->planets.planetDec[i] - geo.dec);
-      }
+      AddPlanetErrors(*s, jd, worst);
     }
   }
   std::printf("Sun at the ends: max |dRA| %.3f\", max |dDec| %.3f\"\n", sun.ra, sun.dec);
