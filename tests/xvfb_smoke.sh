@@ -26,6 +26,21 @@ fail() {
   exit 1
 }
 
+# Gives the program 20 s to leave on its own (else fails with the message $1); its exit code goes
+# to exit_code.
+await_exit() {
+  for _ in $(seq 1 40); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$1"
+  if wait "$pid"; then
+    exit_code=0
+  else
+    exit_code=$?
+  fi
+}
+
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Skyrond$' | head -n 1) ||
   fail "no Skyrond window appeared within 30 s"
 [ -n "$window" ] || fail "no Skyrond window appeared within 30 s"
@@ -63,19 +78,8 @@ xdotool key Up
 sleep 1
 xdotool key alt+x
 
-# Give the program 20 s to leave on its own.
-for _ in $(seq 1 40); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.5
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not exit after Alt-X"
-
-if wait "$pid"; then
-  status=0
-else
-  status=$?
-fi
-[ "$status" -eq 0 ] || fail "the program exited with code $status"
+await_exit "the program did not exit after Alt-X"
+[ "$exit_code" -eq 0 ] || fail "the program exited with code $exit_code"
 echo "xvfb_smoke: the window took Up and Alt-X and exited with code 0"
 
 # A start-up error shows in the window: a glyph string with an unknown command in a copy of the
@@ -103,16 +107,7 @@ red=$(convert "$shot" -crop "$((220 * scale))x$((16 * scale))+$((offset + 400 * 
 rm -f "$shot"
 xdotool mousemove --window "$window" 320 240
 xdotool key Return
-for _ in $(seq 1 40); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.5
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after a key on the error page"
-if wait "$pid"; then
-  status=0
-else
-  status=$?
-fi
+await_exit "the program did not end after a key on the error page"
 rm -rf "$bad"
-[ "$status" -eq 1 ] || fail "a start-up error ended the program with code $status, not 1"
+[ "$exit_code" -eq 1 ] || fail "a start-up error ended the program with code $exit_code, not 1"
 echo "xvfb_smoke: a start-up error showed in the window and ended the program with code 1"
