@@ -8,6 +8,7 @@ packages=(
   liberfa-dev libnova-dev nlohmann-json3-dev
   python3 python3-numpy python3-scipy python3-skyfield
   xvfb xdotool imagemagick desktop-file-utils
+  bash-completion groff-base man-db
 )
 missing=()
 for p in "${packages[@]}"; do

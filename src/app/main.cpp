@@ -4,21 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_list.h"
 #include "commands/program_command.h"
-#include "commands/report_command.h"
-#include "commands/sheet_command.h"
-#include "commands/zhr_command.h"
 
 namespace {
 
 // The command word chooses the command; without one the arguments are the program's.
 int RunCommandLine(const std::vector<std::string>& args, const char* argv0) {
-  const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
-  if (!args.empty() && args[0] == "report") return skyrond::RunNightReport(rest);
-  if (!args.empty() && args[0] == "zhr") return skyrond::RunZhrCommand(rest);
-  if (!args.empty() && args[0] == "sheet")
-    return skyrond::RunSheetCommand(rest, std::cout, std::cerr);
-  return skyrond::RunProgramCommand(args, argv0);
+  const skyrond::Command* command = args.empty() ? nullptr : skyrond::FindCommand(args[0]);
+  if (command == nullptr) return skyrond::RunProgramCommand(args, argv0);
+  return command->run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
 }
 
 }  // namespace

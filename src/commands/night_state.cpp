@@ -4,21 +4,12 @@
 #include "astro/clock.h"
 #include "astro/planet_file.h"
 #include "core/data_folder.h"
-#include "data/site_list_file.h"
+#include "data/site_list_place.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
 #include "showers/radiants.h"
 
 namespace skyrond {
-
-const std::vector<KnownOption>& NightOptionList() {
-  static const std::vector<KnownOption> kNightOptions = {{"--date", true},
-                                                         {"--time", true},
-                                                         {"--site", true},
-                                                         {"--data", true},
-                                                         {"--catalogue", true}};
-  return kNightOptions;
-}
 
 NightOptions ReadNightOptions(const std::map<std::string, std::string>& found) {
   NightOptions o;
@@ -26,6 +17,7 @@ NightOptions ReadNightOptions(const std::map<std::string, std::string>& found) {
   if (found.count("--time")) o.time = ParseTimeArgument(found.at("--time"));
   if (found.count("--site")) o.site = ParseSiteArgument(found.at("--site"));
   if (found.count("--data")) o.dataFolder = ParseDataFolderArgument(found.at("--data"));
+  if (found.count("--sites")) o.sitesFile = ParseFileArgument("--sites", found.at("--sites"));
   if (found.count("--catalogue")) {
     o.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
   }
@@ -35,7 +27,7 @@ NightOptions ReadNightOptions(const std::map<std::string, std::string>& found) {
 void PrepareNightState(ProgramState& s, const NightOptions& o) {
   // The running executable stands in for argv[0], so skd/ next to it is found as well.
   s.dataFolder = o.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.dataFolder;
-  s.siteList = ReadSiteList(s.dataFolder + "miesta.dat");
+  LoadSiteList(s, o.sitesFile, o.dataFolder.empty());
   // The reader has checked the stored current site: it names one of the sites.
   const int site = o.site ? *o.site : static_cast<int>(s.siteList.currentSite);
   s.siteList.currentSite = static_cast<float>(site);

@@ -20,17 +20,16 @@ struct NightOptions {
   std::optional<int> site;                 // default the current site of "miesta.dat"
   std::optional<int> catalogueChoice;      // default the newest list (catalogue_choice.h)
   std::string dataFolder;                  // default the folder the program itself would use
+  std::string sitesFile;                   // default the list data/site_list_place.h chooses
 };
 
-// --date, --time, --site, --data and --catalogue, for a command's option list.
-const std::vector<KnownOption>& NightOptionList();
-
-// The night options among the options found by ReadArguments. Throws UsageError.
+// The night options (commands/command_help.h: NightOptionHelp) among the options found by
+// ReadArguments. Throws UsageError.
 NightOptions ReadNightOptions(const std::map<std::string, std::string>& found);
 
-// Reads "miesta.dat" and "planet.dat", sets the site and the clock and loads the shower catalogue
-// with the clock at 21:00 of the date, as the program does at start-up, then sets the clock's
-// time. Throws DataError.
+// Reads the locality list in use and "planet.dat", sets the site and the clock and loads the shower
+// catalogue with the clock at 21:00 of the date, as the program does at start-up, then sets the
+// clock's time. Throws DataError.
 void PrepareNightState(ProgramState& s, const NightOptions& o);
 
 // The astronomy of the recompute pass, then the showers as the side panel lists them and their

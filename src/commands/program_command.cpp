@@ -4,18 +4,14 @@
 #include <iostream>
 
 #include "commands/command_arguments.h"
+#include "commands/command_list.h"
 #include "commands/usage_error.h"
 #include "core/data_folder.h"
+#include "data/site_list_place.h"
 
 namespace skyrond {
 
 namespace {
-
-const std::vector<KnownOption> kProgramOptions = {
-    {"--help", false},  {"-h", false},          {"--version", false},  {"--headless", false},
-    {"--script", true}, {"--screenshot", true}, {"--data", true},      {"--date", true},
-    {"--time", true},   {"--site", true},       {"--catalogue", true}, {"--pictures", true},
-};
 
 void CheckCombination(const RunOptions& options) {
   if (options.headless) return;
@@ -29,7 +25,7 @@ void CheckCombination(const RunOptions& options) {
 }  // namespace
 
 RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help, bool& version) {
-  const std::map<std::string, std::string> found = ReadArguments(args, kProgramOptions);
+  const std::map<std::string, std::string> found = ReadArguments(args, KnownOptions(ProgramHelp()));
   RunOptions options;
   help = found.count("--help") + found.count("-h") > 0;
   version = found.count("--version") > 0;
@@ -41,6 +37,9 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help,
     options.screenshotFile = ParseFileArgument("--screenshot", found.at("--screenshot"));
   }
   if (found.count("--data")) options.start.dataFolder = ParseDataFolderArgument(found.at("--data"));
+  if (found.count("--sites")) {
+    options.start.sitesFile = ParseFileArgument("--sites", found.at("--sites"));
+  }
   if (found.count("--date")) options.start.date = ParseDateArgument(found.at("--date"));
   if (found.count("--time")) options.start.time = ParseTimeArgument(found.at("--time"));
   if (found.count("--site")) options.start.site = ParseSiteArgument(found.at("--site"));
@@ -54,46 +53,57 @@ RunOptions ParseProgramOptions(const std::vector<std::string>& args, bool& help,
   return options;
 }
 
-std::string UsageText() {
-  return "Usage:\n"
-         "  skyrond [--data DIR] [--date YYYY-MM-DD] [--time HH:MM] [--site N]\n"
-         "          [--catalogue YEAR] [--pictures DIR]\n"
-         "  skyrond --version [--data DIR]\n"
-         "  skyrond --headless [--script FILE] [--screenshot OUT.png] [--data DIR]\n"
-         "          [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--catalogue YEAR]\n"
-         "  skyrond report ...\n"
-         "  skyrond zhr ...\n"
-         "  skyrond sheet ...\n"
-         "\n"
-         "Options:\n"
-         "  --data DIR          the data folder (default: skd/ in the current folder, next to\n"
-         "                      the program, or the installed one)\n"
-         "  --date YYYY-MM-DD   start the clock on this date instead of today\n"
-         "                      (1900-01-01 to 2100-12-31, the dates the results hold for)\n"
-         "  --time HH:MM        start the clock at this time instead of 21:00\n"
-         "  --site N            start at site N (0-4) instead of the one stored in miesta.dat\n"
-         "                      (the stored file is not changed)\n"
-         "  --catalogue YEAR    the IMO working list 2006, 2007 or 2026 (default: 2026)\n"
-         "  --pictures DIR      where observation sheets go (default: pictures/)\n"
-         "  --headless          run without a window, input from --script\n"
-         "  --script FILE       keys, moves, clicks and waits, one per line; the program\n"
-         "                      exits when the script ends\n"
-         "  --screenshot FILE   write the final page as a PNG picture\n"
-         "  --version           the program's name and version and the data folder in use\n"
-         "  --help              this text\n"
-         "  report ...          the night report (skyrond report --help)\n"
-         "  zhr ...             the ZHR calculator for one observing interval (skyrond zhr "
-         "--help)\n"
-         "  sheet ...           the observation sheet (skyrond sheet --help)\n";
+const CommandHelp& ProgramHelp() {
+  static const CommandHelp kHelp = [] {
+    const std::string night =
+        "[--data DIR] [--sites FILE] [--date YYYY-MM-DD] [--time HH:MM] [--site N] "
+        "[--catalogue YEAR] [--pictures DIR]";
+    CommandHelp help{
+        "",
+        "The planning tool for visual meteor observers: for a site and a date and "
+        "time that you step back and forth, the Sun, the Moon, the planets and the "
+        "active meteor showers with their radiants, on a side panel and a sky chart.",
+        {night, "--version [--data DIR] [--sites FILE]",
+         "--headless [--script FILE] [--screenshot OUT.png] " + night, "COMMAND [OPTION]..."},
+        NightOptionHelp()};
+    help.options.insert(
+        help.options.end(),
+        {{"--pictures", "DIR", "where observation sheets go (default: pictures/)",
+          ValueKind::kFolder},
+         {"--headless", "", "run without a window, the input from --script", ValueKind::kFlag},
+         {"--script", "FILE",
+          "keys, moves, clicks and waits, one per line; the program exits when the script ends",
+          ValueKind::kFile},
+         {"--screenshot", "FILE", "write the final page as a PNG picture", ValueKind::kFile},
+         {"--version", "",
+          "the program's name and version, the data folder and the site list in use",
+          ValueKind::kFlag},
+         HelpOptionHelp()});
+    return help;
+  }();
+  return kHelp;
 }
 
-std::string VersionText(const std::string& dataFolder) {
+std::string ProgramHelpText() {
+  std::string text = HelpText(ProgramHelp()) + "\nCommands (skyrond COMMAND --help tells more):\n";
+  for (const Command& command : Commands()) {
+    const CommandHelp& help = command.help();
+    const std::string name = "  " + help.name;
+    text += WrapText(name + std::string(name.size() < 12 ? 12 - name.size() : 1, ' '), help.summary,
+                     12);
+  }
+  return text;
+}
+
+std::string VersionText(const std::string& dataFolder, const std::string& siteList) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::absolute(dataFolder, error);
   const bool found = std::filesystem::exists(folder / "miesta.dat", error);
-  return std::string("skyrond ") + SKYROND_VERSION + "\n" +
-         "data folder: " + (error ? dataFolder : folder.string()) + (found ? "" : " (not found)") +
-         "\n";
+  const std::filesystem::path list = std::filesystem::absolute(siteList, error);
+  const bool listFound = std::filesystem::exists(list, error);
+  return std::string("skyrond ") + SKYROND_VERSION + "\n" + "data folder: " + folder.string() +
+         (found ? "" : " (not found)") + "\n" + "site list: " + list.string() +
+         (listFound ? "" : " (not found)") + "\n";
 }
 
 int RunProgramCommand(const std::vector<std::string>& args, const char* argv0) {
@@ -107,12 +117,15 @@ int RunProgramCommand(const std::vector<std::string>& args, const char* argv0) {
     return kUsageExitCode;
   }
   if (help) {
-    std::cout << UsageText();
+    std::cout << ProgramHelpText();
     return 0;
   }
   if (version) {
-    const std::string& given = options.start.dataFolder;
-    std::cout << VersionText(given.empty() ? FindDataFolder(argv0) : given);
+    const bool found = options.start.dataFolder.empty();
+    const std::string folder = found ? FindDataFolder(argv0) : options.start.dataFolder;
+    const SiteListPlace list =
+        ChooseSiteList(options.start.sitesFile, folder, found, OwnSiteListPath());
+    std::cout << VersionText(folder, list.path);
     return 0;
   }
   return RunProgram(options, argv0);

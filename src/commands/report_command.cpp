@@ -13,10 +13,6 @@
 namespace skyrond {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: skyrond report [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR]\n"
-    "                      [--catalogue 2006|2007|2026] [--json]\n";
-
 struct ReportOptions {
   NightOptions night;
   bool json = false;
@@ -24,9 +20,7 @@ struct ReportOptions {
 };
 
 ReportOptions ParseReportOptions(const std::vector<std::string>& args) {
-  std::vector<KnownOption> known = NightOptionList();
-  known.insert(known.end(), {{"--json", false}, {"--help", false}, {"-h", false}});
-  const std::map<std::string, std::string> found = ReadArguments(args, known);
+  const std::map<std::string, std::string> found = ReadArguments(args, KnownOptions(ReportHelp()));
   ReportOptions o;
   o.json = found.count("--json") > 0;
   o.help = found.count("--help") + found.count("-h") > 0;
@@ -45,9 +39,20 @@ std::vector<std::optional<SkyClock>> ShowerMaxima(ProgramState& s) {
 
 }  // namespace
 
+const CommandHelp& ReportHelp() {
+  static const CommandHelp kHelp{
+      "report",
+      "The night report: the clock and its time scales, the Sun and the twilights, the Moon, the "
+      "planets and the active showers with their radiants, for one date, time and site.",
+      {},
+      NightOptionsWith({{"--json", "", "print one JSON object with stable keys instead of text",
+                         ValueKind::kFlag}})};
+  return kHelp;
+}
+
 int RunNightReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   return RunCommand(
-      "report", kUsage, out, err, [&] { return ParseReportOptions(args); },
+      ReportHelp(), out, err, [&] { return ParseReportOptions(args); },
       [&](const ReportOptions& options) {
         auto s = std::make_unique<ProgramState>();
         PrepareNightState(*s, options.night);

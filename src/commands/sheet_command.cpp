@@ -18,10 +18,6 @@
 namespace skyrond {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: skyrond sheet [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--shower CODE]\n"
-    "                     [--data DIR] [--pictures DIR] [--catalogue 2006|2007|2026] [--png]\n";
-
 struct SheetOptions {
   NightOptions night;
   std::string shower;  // "" for the first active one
@@ -31,13 +27,7 @@ struct SheetOptions {
 };
 
 SheetOptions ParseSheetOptions(const std::vector<std::string>& args) {
-  std::vector<KnownOption> known = NightOptionList();
-  known.insert(known.end(), {{"--shower", true},
-                             {"--pictures", true},
-                             {"--png", false},
-                             {"--help", false},
-                             {"-h", false}});
-  const std::map<std::string, std::string> found = ReadArguments(args, known);
+  const std::map<std::string, std::string> found = ReadArguments(args, KnownOptions(SheetHelp()));
   SheetOptions o;
   o.night = ReadNightOptions(found);
   o.help = found.count("--help") + found.count("-h") > 0;
@@ -57,6 +47,8 @@ StartOptions StartOptionsOf(const NightOptions& night) {
   start.catalogueChoice = night.catalogueChoice;
   start.time = night.time;
   start.site = night.site;
+  start.sitesFile = night.sitesFile;
+  start.dataFolderFound = night.dataFolder.empty();
   return start;
 }
 
@@ -100,9 +92,26 @@ int WriteSheet(const SheetOptions& o, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
+const CommandHelp& SheetHelp() {
+  static const CommandHelp kHelp{
+      "sheet",
+      "The printable observation sheet of a night for an active shower, as toolbar icon 12 "
+      "writes it; prints the file's path.",
+      {},
+      NightOptionsWith({
+          {"--shower", "CODE", "the active shower, by its code (default: the first listed)",
+           ValueKind::kShowerCode},
+          {"--pictures", "DIR", "where the sheet goes (default: pictures/, made when missing)",
+           ValueKind::kFolder},
+          {"--png", "", "write the same picture as an 8-bit palette PNG beside it as well",
+           ValueKind::kFlag},
+      })};
+  return kHelp;
+}
+
 int RunSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   return RunCommand(
-      "sheet", kUsage, out, err, [&] { return ParseSheetOptions(args); },
+      SheetHelp(), out, err, [&] { return ParseSheetOptions(args); },
       [&](const SheetOptions& options) { return WriteSheet(options, out, err); });
 }
 

@@ -1,7 +1,7 @@
 // skyrond sheet: the observation sheet of one night, written exactly as toolbar icon 12 writes it.
 //
-//   skyrond sheet [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--shower CODE] [--data DIR]
-//                 [--pictures DIR] [--catalogue 2006|2007|2026] [--png]
+//   skyrond sheet [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR] [--sites FILE]
+//                 [--catalogue 2006|2007|2026] [--shower CODE] [--pictures DIR] [--png]
 //
 // Starts the program without a window on the date (default today) and the catalogue (default the
 // newest), moves it to the site and time (defaults: the current site, 21:00), picks the active
@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_help.h"
+
 namespace skyrond {
+
+const CommandHelp& SheetHelp();
 
 // The arguments after "sheet". Exit code 0; 2 for bad arguments or a shower that is not active
 // (the message names the active ones); 1 for a data or file error (the message names the file).

@@ -26,12 +26,6 @@
 namespace skyrond {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: skyrond zhr [--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR]\n"
-    "                   [--catalogue 2006|2007|2026] --shower CODE\n"
-    "                   (--duration MIN | --end HH:MM) [--breaks MIN] (--lm X | --triangle T/N)\n"
-    "                   [--r R] [--clouds PCT] --meteors N [--json]\n";
-
 struct ZhrOptions {
   NightOptions night;
   std::string shower;
@@ -81,20 +75,7 @@ const std::string& Required(const std::map<std::string, std::string>& found, con
 }
 
 ZhrOptions ParseZhrOptions(const std::vector<std::string>& args) {
-  std::vector<KnownOption> known = NightOptionList();
-  known.insert(known.end(), {{"--shower", true},
-                             {"--duration", true},
-                             {"--end", true},
-                             {"--breaks", true},
-                             {"--lm", true},
-                             {"--triangle", true},
-                             {"--r", true},
-                             {"--clouds", true},
-                             {"--meteors", true},
-                             {"--json", false},
-                             {"--help", false},
-                             {"-h", false}});
-  const std::map<std::string, std::string> found = ReadArguments(args, known);
+  const std::map<std::string, std::string> found = ReadArguments(args, KnownOptions(ZhrHelp()));
   ZhrOptions o;
   o.help = found.count("--help") + found.count("-h") > 0;
   if (o.help) return o;
@@ -189,9 +170,39 @@ std::string ValuesText(const std::string& code, const std::string& name, const Z
 
 }  // namespace
 
+const CommandHelp& ZhrHelp() {
+  static const CommandHelp kHelp{
+      "zhr",
+      "The ZHR of one observing interval of a shower, starting at the clock's time, as the ZHR "
+      "calculator computes it.",
+      {"[--date YYYY-MM-DD] [--time HH:MM] [--site N] [--data DIR] [--sites FILE] "
+       "[--catalogue YEAR] --shower CODE (--duration MIN | --end HH:MM) [--breaks MIN] "
+       "(--lm X | --triangle T/N) [--r R] [--clouds PCT] --meteors N [--json]"},
+      NightOptionsWith({
+          {"--shower", "CODE",
+           "the shower, by its code: one listed at the start of the interval, not a daytime "
+           "stream",
+           ValueKind::kNightShowerCode},
+          {"--duration", "MIN", "the length of the interval in minutes"},
+          {"--end", "HH:MM",
+           "the end of the interval instead (over midnight when earlier than "
+           "the start)"},
+          {"--breaks", "MIN", "the breaks within the interval in minutes (default: 0)"},
+          {"--lm", "X", "the limiting magnitude, 1 to 8"},
+          {"--triangle", "T/N",
+           "instead of --lm: IMO limiting-magnitude area T with N stars counted in it"},
+          {"--r", "R", "the population index, used from 1 to 4 (default: the catalogue's)"},
+          {"--clouds", "PCT", "the cloud cover in percent (default: 0)"},
+          {"--meteors", "N", "the number of meteors seen"},
+          {"--json", "", "print one JSON object with stable keys instead of text",
+           ValueKind::kFlag},
+      })};
+  return kHelp;
+}
+
 int RunZhrCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   return RunCommand(
-      "zhr", kUsage, out, err, [&] { return ParseZhrOptions(args); },
+      ZhrHelp(), out, err, [&] { return ParseZhrOptions(args); },
       [&](ZhrOptions& options) {
         auto s = std::make_unique<ProgramState>();
         PrepareNightState(*s, options.night);

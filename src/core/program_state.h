@@ -75,6 +75,14 @@ struct SiteList {
   float currentSite = 0;
 };
 
+// Where the locality list in use lives (data/site_list_place.h).
+struct SiteListPlace {
+  std::string path = "skd/miesta.dat";  // read at start-up, written by the site editor's Save
+  std::string ownPath;                  // the user's own list; "" when no home folder is known
+  // path is a data folder's list: when its folder cannot be written, a save writes ownPath.
+  bool inDataFolder = true;
+};
+
 // ---- Astronomy results (astro/) ----
 
 struct SunMoonState {
@@ -286,6 +294,7 @@ struct ProgramState {
   std::array<std::string, 13> monthNames{};   // 1..12
   int selectedClockField = 2;
   SiteList siteList;
+  SiteListPlace siteListPlace;
   ObserverSite site;  // copy of the current site
 
   // View, options and panels.

@@ -1,5 +1,13 @@
 #include "data/site_list_writer.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "core/number_text.h"
 #include "core/replace_file.h"
 
@@ -26,6 +34,25 @@ std::string SiteLine(const ObserverSite& site) {
          PlainNumber(site.timeZone) + "," + QuotedText(site.zoneAbbreviation) + "\r\n";
 }
 
+namespace fs = std::filesystem;
+
+// Makes the missing folders of `folder`, outermost first, each with mode 0700 whatever the umask.
+void MakePrivateFolders(const std::string& path, const fs::path& folder) {
+  std::vector<fs::path> missing;
+  std::error_code error;
+  for (fs::path f = folder; !f.empty() && !fs::exists(f, error); f = f.parent_path()) {
+    missing.push_back(f);
+    if (f == f.parent_path()) break;
+  }
+  for (auto f = missing.rbegin(); f != missing.rend(); ++f) {
+    if (::mkdir(f->c_str(), 0700) == 0) {
+      ::chmod(f->c_str(), 0700);
+    } else if (errno != EEXIST) {
+      throw FileWriteError(path, std::strerror(errno));
+    }
+  }
+}
+
 }  // namespace
 
 std::string SiteListText(const SiteList& list) {
@@ -37,6 +64,14 @@ std::string SiteListText(const SiteList& list) {
 void WriteSiteList(const std::string& path, const SiteList& list) {
   const std::string text = SiteListText(list);
   ReplaceFile(path, text.data(), text.size());
+}
+
+void WriteOwnSiteList(const std::string& path, const SiteList& list) {
+  MakePrivateFolders(path, fs::path(path).parent_path());
+  std::error_code error;
+  const bool existed = fs::exists(path, error);
+  WriteSiteList(path, list);
+  if (!existed) ::chmod(path.c_str(), 0644);
 }
 
 }  // namespace skyrond

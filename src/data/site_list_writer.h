@@ -18,4 +18,9 @@ std::string SiteListText(const SiteList& list);
 // file is untouched and FileWriteError names the file.
 void WriteSiteList(const std::string& path, const SiteList& list);
 
+// Writes the user's own list (data/site_list_place.h) as WriteSiteList does, first making its
+// missing folders with mode 0700, as configuration folders are made; a new file gets mode 0644.
+// FileWriteError names `path`, also when a folder cannot be made.
+void WriteOwnSiteList(const std::string& path, const SiteList& list);
+
 }  // namespace skyrond

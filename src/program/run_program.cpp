@@ -65,7 +65,10 @@ int RunHeadless(ProgramState& s, const RunOptions& options) {
 
 int RunProgram(const RunOptions& options, const char* argv0) {
   RunOptions run = options;
-  if (run.start.dataFolder.empty()) run.start.dataFolder = FindDataFolder(argv0);
+  if (run.start.dataFolder.empty()) {
+    run.start.dataFolder = FindDataFolder(argv0);
+    run.start.dataFolderFound = true;
+  }
   // The state holds every table of the program: too large for the stack.
   auto state = std::make_unique<ProgramState>();
   return run.headless ? RunHeadless(*state, run) : RunInWindow(*state, run.start);

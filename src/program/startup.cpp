@@ -4,8 +4,8 @@
 #include "astro/planet_file.h"
 #include "core/input.h"
 #include "core/pointer.h"
-#include "core/replace_file.h"
 #include "data/reference_files.h"
+#include "data/site_list_place.h"
 #include "showers/catalogue.h"
 #include "ui/palette.h"
 #include "ui/panel_frame.h"
@@ -70,9 +70,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   s.boundarySegments = ReadBoundarySegments(folder + "hranice.dat");
   OverwriteBoundaryEntry760(s);
   s.figureSegments = ReadFigureSegments(folder + "suhv.dat");
-  s.siteList = ReadSiteList(folder + "miesta.dat");
-  // A save killed just before its rename leaves its named temporary file; nothing else removes it.
-  RemoveStaleTempFiles(folder + "miesta.dat");
+  LoadSiteList(s, options.sitesFile, options.dataFolderFound);
   UseCurrentSite(s, options);
   StartClock(s, options);
   s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");

@@ -21,6 +21,10 @@ struct StartOptions {
   std::optional<std::array<int, 2>> time = std::nullopt;
   // A site of "miesta.dat" instead of its current site; the file is not changed.
   std::optional<int> site = std::nullopt;
+  // The locality list to use instead of the one data/site_list_place.h chooses (--sites FILE).
+  std::string sitesFile = "";
+  // dataFolder was found rather than named: the user's own list comes before its "miesta.dat".
+  bool dataFolderFound = false;
 };
 
 // The whole start-up sequence, ending with the first screen drawn. Throws DataError.

@@ -31,6 +31,15 @@ ShowerListing ReadShowerListing(const std::string& line) {
   return l;
 }
 
+ShowerListing ReadDaytimeListing(const std::string& line) {
+  ShowerListing l;
+  l.activity = Columns(line, 24, 36);
+  l.maximum = Columns(line, 38, 50);
+  l.ra = Columns(line, 52, 54);
+  l.dec = Columns(line, 56, 58);
+  return l;
+}
+
 ListedMaximum ReadListedMaximum(const std::string& line) {
   ListedMaximum m;
   m.monthName = Columns(line, 39, 41);

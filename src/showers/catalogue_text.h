@@ -28,6 +28,11 @@ struct ShowerListing {
 
 ShowerListing ReadShowerListing(const std::string& line);
 
+// The columns of a daytime-stream line of "catday.tab": the period 24-36 ("May 07-Jun 09"), the
+// maximum 38-50 ("Jun 07", or a range "May 14-May 25"), the radiant R.A. 52-54 and Decl. 56-58;
+// the fields the file does not hold are "".
+ShowerListing ReadDaytimeListing(const std::string& line);
+
 // The listed maximum: the month name of columns 39-41, the day of 42-44 and the solar longitude
 // (degrees) of 46-51.
 struct ListedMaximum {

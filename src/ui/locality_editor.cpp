@@ -10,6 +10,7 @@
 #include "core/pointer.h"
 #include "core/replace_file.h"
 #include "data/site_limits.h"
+#include "data/site_list_place.h"
 #include "data/site_list_writer.h"
 #include "ui/mouse_input.h"
 #include "ui/site_entry.h"
@@ -131,11 +132,13 @@ EditorStep EditLine(ProgramState& s, SaveStatus& status) {
   EditorStep step = EditorStep::kStay;
   if (line == kSaveLine) {
     if (entry) {
-      const std::string failure = SaveSiteList(s);
-      status = failure.empty() ? SaveStatus{"saved", 2} : SaveStatus{"not saved: " + failure, 4};
+      const SiteListSave save = SaveSiteList(s);
+      status = !save.saved    ? SaveStatus{"not saved: " + save.reason, 4}
+               : save.ownList ? SaveStatus{"saved (own list)", 2}
+                              : SaveStatus{"saved", 2};
       // A saved list starts the panel again, which then shows the status; a failure is shown on
       // the panel as it stands.
-      if (failure.empty()) {
+      if (save.saved) {
         step = EditorStep::kRestart;
       } else {
         DrawSaveStatus(s, status);
@@ -214,16 +217,32 @@ void UseChosenSite(ProgramState& s) {
   DeriveSiteConstants(s);
 }
 
-std::string SaveSiteList(const ProgramState& s) {
-  const std::string path = s.dataFolder + "miesta.dat";
+SiteListSave SaveSiteList(ProgramState& s) {
+  SiteListPlace& place = s.siteListPlace;
+  SiteListSave result;
   try {
-    WriteSiteList(path, s.siteList);
+    WriteSiteList(place.path, s.siteList);
+    std::cerr << "skyrond: site list saved to " << place.path << "\n";
+    result.saved = true;
+    result.ownList = place.path == place.ownPath;
+    return result;
   } catch (const FileWriteError& error) {
     std::cerr << "skyrond: " << error.what() << "\n";
-    return error.Reason();
+    result.reason = error.Reason();
   }
-  std::cerr << "skyrond: site list saved to " << path << "\n";
-  return "";
+  if (!SavesToOwnList(place)) return result;
+  try {
+    WriteOwnSiteList(place.ownPath, s.siteList);
+  } catch (const FileWriteError& error) {
+    std::cerr << "skyrond: " << error.what() << "\n";
+    result.reason = error.Reason();
+    return result;
+  }
+  place.path = place.ownPath;
+  place.inDataFolder = false;
+  std::cerr << "skyrond: site list saved to the own list " << place.path
+            << " (the next start reads it)\n";
+  return {true, true, ""};
 }
 
 void EditLocality(ProgramState& s) {

@@ -1,6 +1,6 @@
 // The locality editor ("Geographic coordinates", toolbar icon 13): a panel over the chart in which
 // the user picks one of the five stored sites, edits its name, coordinates, elevation and time
-// zone, saves all five to "miesta.dat", and leaves with the picked site in use.
+// zone, saves all five to the locality list in use, and leaves with the picked site in use.
 //
 // Keys: Up and Down move the highlight over the lines (rows 8..14), Left and Right on the
 // Locality line choose the site, Enter edits the highlighted line (on "Save" a second Enter
@@ -23,9 +23,17 @@ void EditLocality(ProgramState& s);
 // Makes site currentSite the observing site and derives the SiteConstants from it.
 void UseChosenSite(ProgramState& s);
 
-// Writes the site list into dataFolder + "miesta.dat". Returns "" on success, otherwise the
-// system's reason why the file could not be written; the old file is then untouched. Both the
-// success and the failure are reported on standard error as well.
-std::string SaveSiteList(const ProgramState& s);
+// What a save did.
+struct SiteListSave {
+  bool saved = false;
+  bool ownList = false;  // the user's own list was written (data/site_list_place.h)
+  std::string reason;    // why nothing was saved: the system's reason
+};
+
+// Writes the site list into the list in use (siteListPlace.path). When that is a data folder's
+// list and the folder cannot be written, writes the user's own list instead, which is then the
+// list in use (the next start reads it too). On a failure every old file is untouched. The
+// outcome is reported on standard error as well, the own list by its whole path.
+SiteListSave SaveSiteList(ProgramState& s);
 
 }  // namespace skyrond

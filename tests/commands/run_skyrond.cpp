@@ -17,10 +17,10 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-RunResult RunSkyrond(const std::string& args) {
+RunResult RunSkyrond(const std::string& args, const std::string& environment) {
   const std::string folder = MakeTempFolder();
-  const std::string command = "timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY '" +
-                              std::string(SKYROND_BINARY) + "' " + args + " > " + folder +
+  const std::string command = "timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
+                              " '" + std::string(SKYROND_BINARY) + "' " + args + " > " + folder +
                               "out.txt 2> " + folder + "err.txt";
   const int status = std::system(command.c_str());
   RunResult result;

@@ -13,7 +13,9 @@ struct RunResult {
 };
 
 // Runs the program with the arguments (shell words) and collects its exit code and output.
-RunResult RunSkyrond(const std::string& args);
+// `environment` are words for env(1) that change the program's environment
+// ("-u XDG_CONFIG_HOME HOME=/tmp/h").
+RunResult RunSkyrond(const std::string& args, const std::string& environment = "");
 
 std::string ReadFile(const std::string& path);
 

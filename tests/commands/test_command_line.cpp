@@ -61,27 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"report --date 0001-08-12", "0001-08-12 is outside the supported dates"}));
 
 TEST(CommandLine, HelpShowsTheUsage) {
-  for (const char* args : {"--help", "--date 2024-02-29 --help"}) {
+  for (const char* args : {"--help", "--date 2024-02-29 --help", "-h"}) {
     RunResult result = RunSkyrond(args);
     EXPECT_EQ(result.code, 0) << args;
-    EXPECT_EQ(result.out.rfind("Usage:", 0), 0u) << result.out;
+    EXPECT_EQ(result.out.rfind("usage: skyrond [--data DIR]", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("\nCommands "), std::string::npos) << result.out;
   }
 }
 
-TEST(CommandLine, VersionNamesTheProgramAndTheDataFolderInUse) {
+TEST(CommandLine, VersionNamesTheProgramTheDataFolderAndTheSiteListInUse) {
   const std::string data = std::filesystem::absolute(testing::DataFolder()).string();
   RunResult result = RunSkyrond("--version --data " + testing::DataFolder());
   EXPECT_EQ(result.code, 0);
-  EXPECT_EQ(result.out, "skyrond 1.0\ndata folder: " + data + "\n");
+  EXPECT_EQ(result.out,
+            "skyrond 1.0\ndata folder: " + data + "\nsite list: " + data + "miesta.dat\n");
 
   const std::string empty = testing::MakeTempFolder();
-  result = RunSkyrond("--version --data " + empty);
+  result = RunSkyrond("--version --data " + empty + " --sites " + empty + "mine.dat");
   EXPECT_EQ(result.code, 0);
-  EXPECT_EQ(result.out, "skyrond 1.0\ndata folder: " + empty + " (not found)\n");
+  EXPECT_EQ(result.out, "skyrond 1.0\ndata folder: " + empty + " (not found)\nsite list: " + empty +
+                            "mine.dat (not found)\n");
 
   // Without --data: the tests run in the source folder, whose skd/ comes first.
   result = RunSkyrond("--version");
-  EXPECT_EQ(result.out, "skyrond 1.0\ndata folder: " + data + "\n");
+  EXPECT_EQ(result.out,
+            "skyrond 1.0\ndata folder: " + data + "\nsite list: " + data + "miesta.dat\n");
 }
 
 TEST(CommandLine, TheZhrCommandWordRunsTheCalculator) {

@@ -19,10 +19,12 @@
 #include "data/site_list_file.h"
 #include "data/site_list_writer.h"
 #include "scratch_files.h"
+#include "unprivileged.h"
 
 namespace skyrond {
 namespace {
 
+using testing::AsUnprivilegedUser;
 using testing::FixtureSkd;
 using testing::ReadBytes;
 using testing::ScratchFolder;
@@ -148,15 +150,16 @@ TEST(SiteListWriter, AMissingFolderIsAnErrorNamingTheFile) {
 }
 
 TEST(SiteListWriter, AnUnwritableFolderLeavesTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
   const ScratchFolder folder;
   const std::string path = folder.Write("miesta.dat", "old list");
   ASSERT_EQ(chmod(folder.Folder().c_str(), 0555), 0);
-  const std::string error = WriteError(path);
+  AsUnprivilegedUser({folder.Folder()}, [&] {
+    const std::string error = WriteError(path);
+    EXPECT_EQ(error.find(path + ": the file cannot be written (Permission denied)"), 0u) << error;
+    EXPECT_EQ(ReadBytes(path), "old list");
+    ExpectOnlyFile(folder, "miesta.dat");
+  });
   chmod(folder.Folder().c_str(), 0755);
-  EXPECT_EQ(error.find(path + ": the file cannot be written ("), 0u) << error;
-  EXPECT_EQ(ReadBytes(path), "old list");
-  ExpectOnlyFile(folder, "miesta.dat");
 }
 
 TEST(SiteListWriter, ALinkedListReplacesItsTargetAndKeepsTheLink) {

@@ -1,6 +1,7 @@
 // Typed input and the locality editor: the input field, the site choice, editing a value, saving
 // the site list and starting again with the saved site.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,10 +15,12 @@
 #include "ui/panel_frame.h"
 #include "ui/text_field.h"
 #include "ui_session.h"
+#include "unprivileged.h"
 
 namespace skyrond {
 namespace {
 
+using testing::AsUnprivilegedUser;
 using testing::CellColour;
 using testing::CopyOfDataFolder;
 using testing::FixtureDataFolder;
@@ -157,6 +160,8 @@ TEST(LocalityEditor, AFailedSaveShowsTheSystemsReasonAndNothingIsLost) {
   auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
   ProgramState& s = session.s();
   s.dataFolder = testing::MakeTempFolder() + "missing/";
+  // A list named by --sites: a failed save never goes to the own list instead.
+  s.siteListPlace = {s.dataFolder + "miesta.dat", "", false};
   ScriptInput input(
       "key Down\nkey Enter\ntext 21.1500\nkey Enter\nkey Up\nkey Up\nkey Enter\nkey Enter\n");
   s.input = &input;
@@ -185,6 +190,62 @@ TEST(LocalityEditor, ASaveSaysSavedOnTheSaveLine) {
   EXPECT_EQ(CellColour(s.screen, 14, 40), 2);
   EXPECT_EQ(errors, "skyrond: site list saved to " + folder + "miesta.dat\n");
   std::filesystem::remove_all(folder);
+}
+
+// An installed data folder belongs to the system: Save writes the user's own list instead, says
+// so, and the next start reads it; a second save goes there at once.
+TEST(LocalityEditor, ASaveThatCannotWriteTheDataFolderWritesTheOwnList) {
+  const std::string data = CopyOfDataFolder(FixtureDataFolder());
+  const std::string config = testing::MakeTempFolder();
+  const std::string own = config + "skyrond/miesta.dat";
+  ASSERT_EQ(chmod(data.c_str(), 0555), 0);
+  StartOptions found;
+  found.dataFolder = data;
+  found.dataFolderFound = true;
+  found.date = {2007, 8, 12};
+  AsUnprivilegedUser({config}, [&] {
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const std::string before = ReadFile(data + "miesta.dat");
+    {
+      auto session = StartSession(found);
+      ProgramState& s = session.s();
+      ScriptInput input(
+          "key Down\nkey Down\nkey Down\nkey Enter\ntext 812\nkey Enter\n"
+          "key Down\nkey Down\nkey Down\nkey Enter\nkey Enter\nwait 2\n");
+      s.input = &input;
+      ::testing::internal::CaptureStderr();
+      EditLocality(s);
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                "skyrond: " + data +
+                    "miesta.dat: the file cannot be written (Permission denied)\n"
+                    "skyrond: site list saved to the own list " +
+                    own + " (the next start reads it)\n");
+      EXPECT_EQ(TextOnRow(s.screen, 14, 35, 22), "Save saved (own list) ");
+      EXPECT_EQ(CellColour(s.screen, 14, 40), 2);
+      EXPECT_EQ(s.siteListPlace.path, own);
+
+      ScriptInput again("key Up\nkey Enter\nkey Enter\n");
+      s.input = &again;
+      ::testing::internal::CaptureStderr();
+      EditLocality(s);
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                "skyrond: site list saved to " + own + "\n");
+    }
+    EXPECT_EQ(ReadFile(data + "miesta.dat"), before);
+    struct stat folder {
+    }, file{};
+    ASSERT_EQ(stat((config + "skyrond").c_str(), &folder), 0);
+    ASSERT_EQ(stat(own.c_str(), &file), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
+    EXPECT_EQ(file.st_mode & 07777, 0644u);
+
+    auto next = StartSession(found);
+    EXPECT_EQ(next.s().siteListPlace.path, own);
+    EXPECT_FLOAT_EQ(next.s().site.elevation, 812);
+  });
+  chmod(data.c_str(), 0755);
+  std::filesystem::remove_all(data);
+  std::filesystem::remove_all(config);
 }
 
 // The editor run over a script from a fresh start; returns the edited site 1.

@@ -21,14 +21,18 @@ void Session::Run(const std::string& script) {
 
 Session StartSession(const std::string& dataFolder, std::array<int, 3> date,
                      std::optional<int> catalogueChoice) {
-  Session session;
-  session.state = std::make_unique<ProgramState>();
-  session.input = std::make_unique<ScriptInput>("");
-  session.state->input = session.input.get();
   StartOptions options;
   options.dataFolder = dataFolder;
   options.date = date;
   options.catalogueChoice = catalogueChoice;
+  return StartSession(options);
+}
+
+Session StartSession(const StartOptions& options) {
+  Session session;
+  session.state = std::make_unique<ProgramState>();
+  session.input = std::make_unique<ScriptInput>("");
+  session.state->input = session.input.get();
   StartProgram(*session.state, options);
   return session;
 }

@@ -9,6 +9,7 @@
 
 #include "core/program_state.h"
 #include "platform/script_input.h"
+#include "program/startup.h"
 
 namespace skyrond::testing {
 
@@ -34,6 +35,8 @@ constexpr int kImo2007 = 2;
 // newest); the first screen is drawn.
 Session StartSession(const std::string& dataFolder, std::array<int, 3> date,
                      std::optional<int> catalogueChoice = std::nullopt);
+// Start-up with these options.
+Session StartSession(const StartOptions& options);
 
 // The small complete data folder tests/fixtures/skd/.
 std::string FixtureDataFolder();

@@ -1,0 +1,173 @@
+#include "commands/showers_command.h"
+
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "astro/clock.h"
+#include "commands/command_arguments.h"
+#include "commands/command_run.h"
+#include "core/data_folder.h"
+#include "core/program_state.h"
+#include "showers/catalogue.h"
+#include "showers/catalogue_choice.h"
+#include "showers/catalogue_text.h"
+#include "showers/shower_names.h"
+
+namespace skyrond {
+namespace {
+
+struct ShowersOptions {
+  std::string dataFolder;  // "" for the folder the program itself would use
+  std::optional<int> catalogueChoice;
+  bool json = false;
+  bool help = false;
+};
+
+// One line of the listing.
+struct ShowerLine {
+  std::string code;
+  std::string name;
+  std::string activity;
+  std::string maximum;
+  std::string zhr;  // as listed; "" where the list gives none
+  bool daytime = false;
+};
+
+ShowersOptions ParseShowersOptions(const std::vector<std::string>& args) {
+  const std::map<std::string, std::string> found = ReadArguments(args, KnownOptions(ShowersHelp()));
+  ShowersOptions o;
+  o.help = found.count("--help") + found.count("-h") > 0;
+  o.json = found.count("--json") > 0;
+  if (found.count("--data")) o.dataFolder = ParseDataFolderArgument(found.at("--data"));
+  if (found.count("--catalogue")) {
+    o.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
+  }
+  return o;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The catalogue loaded and checked as at start-up, with the clock at today's 21:00 (the dates the
+// listing prints carry no year).
+std::unique_ptr<ProgramState> LoadedCatalogue(const ShowersOptions& o) {
+  auto s = std::make_unique<ProgramState>();
+  s->dataFolder = o.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.dataFolder;
+  if (o.catalogueChoice) ChooseCatalogue(*s, *o.catalogueChoice);
+  FillNameTables(*s);
+  InitClock(*s);
+  LoadShowerCatalogue(*s);
+  return s;
+}
+
+std::vector<ShowerLine> ShowerLines(const ProgramState& s) {
+  std::vector<ShowerLine> lines;
+  const std::vector<std::string> main =
+      ReadCatalogueView(s.dataFolder + MainCatalogueFile(s), kMainShowerSlots);
+  for (std::size_t slot = 1;
+       slot <= static_cast<std::size_t>(s.catalogue.mainCount) && slot < main.size(); ++slot) {
+    const std::string& text = main[slot];
+    const ShowerListing listing = ReadShowerListing(text);
+    const bool uncertain = text.size() > 37 && text[37] == '(';
+    const ShowerRecord& shower = s.catalogue.slots[slot];
+    lines.push_back({shower.code, SpelledShowerName(shower.name), Trimmed(listing.activity),
+                     uncertain ? "(" + listing.maximum + ")" : listing.maximum,
+                     Trimmed(listing.zhr), false});
+  }
+  const std::vector<std::string> daytime =
+      ReadCatalogueView(s.dataFolder + kDaytimeCatalogueFile, kDaytimeStreamSlots);
+  for (std::size_t i = 1; i < daytime.size(); ++i) {
+    const ShowerListing listing = ReadDaytimeListing(daytime[i]);
+    const ShowerRecord& stream = s.catalogue.slots[kMainShowerSlots + i];
+    lines.push_back({stream.code, SpelledShowerName(stream.name), Trimmed(listing.activity),
+                     Trimmed(listing.maximum), "", true});
+  }
+  return lines;
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+void PrintText(const ProgramState& s, const std::vector<ShowerLine>& lines, std::ostream& out) {
+  out << "Catalogue " << MainCatalogueFile(s) << " " << CatalogueLabel(MainCatalogueFile(s))
+      << ", daytime streams " << kDaytimeCatalogueFile << "\n";
+  out << "code  " << Padded("name", 24) << Padded("activity", 15) << Padded("maximum", 15)
+      << "zhr\n";
+  for (const ShowerLine& line : lines) {
+    const std::string zhr = line.zhr.empty() ? "-" : line.zhr;
+    out << Padded(line.code, 6) << Padded(line.name, 24) << Padded(line.activity, 15)
+        << Padded(line.maximum, 15) << std::string(zhr.size() < 3 ? 3 - zhr.size() : 0, ' ') << zhr
+        << (line.daytime ? "  daytime" : "") << "\n";
+  }
+}
+
+// The listed ZHR as a number when it is a whole number, null otherwise ("var", ">15", none).
+nlohmann::ordered_json ZhrNumber(const std::string& zhr) {
+  char* end = nullptr;
+  const long value = std::strtol(zhr.c_str(), &end, 10);
+  if (zhr.empty() || *end != '\0' || zhr[0] < '0' || zhr[0] > '9') return nullptr;
+  return value;
+}
+
+void PrintJson(const ProgramState& s, const std::vector<ShowerLine>& lines, std::ostream& out) {
+  nlohmann::ordered_json j;
+  j["catalogue"] = MainCatalogueFile(s);
+  j["daytime_catalogue"] = kDaytimeCatalogueFile;
+  j["showers"] = nlohmann::ordered_json::array();
+  for (const ShowerLine& line : lines) {
+    nlohmann::ordered_json shower;
+    shower["code"] = line.code;
+    shower["name"] = line.name;
+    shower["activity"] = line.activity;
+    shower["maximum"] = line.maximum;
+    shower["zhr"] = ZhrNumber(line.zhr);
+    shower["zhr_text"] =
+        line.zhr.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(line.zhr);
+    shower["daytime"] = line.daytime;
+    j["showers"].push_back(shower);
+  }
+  out << j.dump() << "\n";
+}
+
+}  // namespace
+
+const CommandHelp& ShowersHelp() {
+  static const CommandHelp kHelp = [] {
+    CommandHelp help{"showers",
+                     "The showers of an IMO working list, one a line (code, name, activity, "
+                     "maximum, ZHR), then the daytime radio streams, marked \"daytime\".",
+                     {},
+                     {}};
+    for (const OptionHelp& option : NightOptionHelp()) {
+      if (option.name == "--catalogue" || option.name == "--data") help.options.push_back(option);
+    }
+    help.options.push_back(
+        {"--json", "", "print one JSON object with stable keys instead of text", ValueKind::kFlag});
+    help.options.push_back(HelpOptionHelp());
+    return help;
+  }();
+  return kHelp;
+}
+
+int RunShowersCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(
+      ShowersHelp(), out, err, [&] { return ParseShowersOptions(args); },
+      [&](const ShowersOptions& options) {
+        const std::unique_ptr<ProgramState> s = LoadedCatalogue(options);
+        const std::vector<ShowerLine> lines = ShowerLines(*s);
+        if (options.json) {
+          PrintJson(*s, lines, out);
+        } else {
+          PrintText(*s, lines, out);
+        }
+        return 0;
+      });
+}
+
+}  // namespace skyrond
