@@ -241,7 +241,7 @@ SiteListSave SaveSiteList(ProgramState& s) {
   place.path = place.ownPath;
   place.inDataFolder = false;
   std::cerr << "skyrond: site list saved to the own list " << place.path
-            << " (the next start reads it)\n";
+            << " (a start without --data or --sites reads it)\n";
   return {true, true, ""};
 }
 

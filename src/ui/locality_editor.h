@@ -32,8 +32,8 @@ struct SiteListSave {
 
 // Writes the site list into the list in use (siteListPlace.path). When that is a data folder's
 // list and the folder cannot be written, writes the user's own list instead, which is then the
-// list in use (the next start reads it too). On a failure every old file is untouched. The
-// outcome is reported on standard error as well, the own list by its whole path.
+// list in use (a start without --data or --sites reads it too). On a failure every old file is
+// untouched. The outcome is reported on standard error as well, the own list by its whole path.
 SiteListSave SaveSiteList(ProgramState& s);
 
 }  // namespace skyrond

@@ -219,7 +219,7 @@ TEST(LocalityEditor, ASaveThatCannotWriteTheDataFolderWritesTheOwnList) {
                 "skyrond: " + data +
                     "miesta.dat: the file cannot be written (Permission denied)\n"
                     "skyrond: site list saved to the own list " +
-                    own + " (the next start reads it)\n");
+                    own + " (a start without --data or --sites reads it)\n");
       EXPECT_EQ(TextOnRow(s.screen, 14, 35, 22), "Save saved (own list) ");
       EXPECT_EQ(CellColour(s.screen, 14, 40), 2);
       EXPECT_EQ(s.siteListPlace.path, own);
