@@ -3,24 +3,24 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "astro/clock.h"
 #include "commands/command_arguments.h"
 #include "commands/command_run.h"
+#include "commands/night_state.h"
 #include "core/data_folder.h"
 #include "core/program_state.h"
 #include "showers/catalogue.h"
 #include "showers/catalogue_choice.h"
 #include "showers/catalogue_text.h"
 #include "showers/shower_names.h"
+#include "ui/site_entry.h"
 
 namespace skyrond {
 namespace {
 
 struct ShowersOptions {
-  std::string dataFolder;  // "" for the folder the program itself would use
-  std::optional<int> catalogueChoice;
+  NightOptions night;  // only the data folder and the catalogue
   bool json = false;
   bool help = false;
 };
@@ -40,25 +40,17 @@ ShowersOptions ParseShowersOptions(const std::vector<std::string>& args) {
   ShowersOptions o;
   o.help = found.count("--help") + found.count("-h") > 0;
   o.json = found.count("--json") > 0;
-  if (found.count("--data")) o.dataFolder = ParseDataFolderArgument(found.at("--data"));
-  if (found.count("--catalogue")) {
-    o.catalogueChoice = ParseCatalogueArgument(found.at("--catalogue"));
-  }
+  o.night = ReadNightOptions(found);
   return o;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The catalogue loaded and checked as at start-up, with the clock at today's 21:00 (the dates the
 // listing prints carry no year).
 std::unique_ptr<ProgramState> LoadedCatalogue(const ShowersOptions& o) {
   auto s = std::make_unique<ProgramState>();
-  s->dataFolder = o.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.dataFolder;
-  if (o.catalogueChoice) ChooseCatalogue(*s, *o.catalogueChoice);
+  s->dataFolder =
+      o.night.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.night.dataFolder;
+  if (o.night.catalogueChoice) ChooseCatalogue(*s, *o.night.catalogueChoice);
   FillNameTables(*s);
   InitClock(*s);
   LoadShowerCatalogue(*s);
@@ -75,17 +67,17 @@ std::vector<ShowerLine> ShowerLines(const ProgramState& s) {
     const ShowerListing listing = ReadShowerListing(text);
     const bool uncertain = text.size() > 37 && text[37] == '(';
     const ShowerRecord& shower = s.catalogue.slots[slot];
-    lines.push_back({shower.code, SpelledShowerName(shower.name), Trimmed(listing.activity),
+    lines.push_back({shower.code, SpelledShowerName(shower.name), TrimBlanks(listing.activity),
                      uncertain ? "(" + listing.maximum + ")" : listing.maximum,
-                     Trimmed(listing.zhr), false});
+                     TrimBlanks(listing.zhr), false});
   }
   const std::vector<std::string> daytime =
       ReadCatalogueView(s.dataFolder + kDaytimeCatalogueFile, kDaytimeStreamSlots);
   for (std::size_t i = 1; i < daytime.size(); ++i) {
     const ShowerListing listing = ReadDaytimeListing(daytime[i]);
     const ShowerRecord& stream = s.catalogue.slots[kMainShowerSlots + i];
-    lines.push_back({stream.code, SpelledShowerName(stream.name), Trimmed(listing.activity),
-                     Trimmed(listing.maximum), "", true});
+    lines.push_back({stream.code, SpelledShowerName(stream.name), TrimBlanks(listing.activity),
+                     TrimBlanks(listing.maximum), "", true});
   }
   return lines;
 }
