@@ -101,7 +101,7 @@ TEST(ShowersCommand, JsonHoldsTheSameShowersWithNumbersWhereTheListHasThem) {
   }
   const struct {
     std::size_t index;
-    nlohmann::json zhr, zhrText, maximum;
+    nlohmann::ordered_json zhr, zhrText, maximum;
   } cases[] = {
       {0, 120, "120", "Jan 03"},                // QUA
       {5, 5, "5", "(Mar 24)"},                  // VIR
