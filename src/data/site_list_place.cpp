@@ -26,9 +26,8 @@ bool AbsoluteFolder(const char* value) {
 bool NameTaken(const std::string& path) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(path, error);
-  if (error)
-    return error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory;
-  return fs::exists(status);
+  if (!error) return fs::exists(status);
+  return error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory;
 }
 
 }  // namespace
