@@ -7,6 +7,7 @@
 #include "commands/command_help.h"
 #include "commands/command_list.h"
 #include "commands/program_command.h"
+#include "core/program_version.h"
 
 namespace skyrond {
 namespace {
@@ -121,6 +122,10 @@ std::string RoffText(const std::string& text) {
 
 std::string ManualPage(const std::string& pageTemplate) {
   std::string page = pageTemplate;
+  const std::string version = "@VERSION@";
+  for (std::size_t at = page.find(version); at != std::string::npos; at = page.find(version, at)) {
+    page.replace(at, version.size(), ProgramNameAndVersion());
+  }
   std::string synopsis = Synopsis(ProgramHelp());
   std::string commands;
   for (const Command& command : Commands()) {

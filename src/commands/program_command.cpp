@@ -7,6 +7,7 @@
 #include "commands/command_list.h"
 #include "commands/usage_error.h"
 #include "core/data_folder.h"
+#include "core/program_version.h"
 #include "data/site_list_place.h"
 
 namespace skyrond {
@@ -101,7 +102,7 @@ std::string VersionText(const std::string& dataFolder, const std::string& siteLi
   const bool found = std::filesystem::exists(folder / "miesta.dat", error);
   const std::filesystem::path list = std::filesystem::absolute(siteList, error);
   const bool listFound = std::filesystem::exists(list, error);
-  return std::string("skyrond ") + SKYROND_VERSION + "\n" + "data folder: " + folder.string() +
+  return std::string(ProgramNameAndVersion()) + "\n" + "data folder: " + folder.string() +
          (found ? "" : " (not found)") + "\n" + "site list: " + list.string() +
          (listFound ? "" : " (not found)") + "\n";
 }

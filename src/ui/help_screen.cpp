@@ -6,6 +6,7 @@
 #include "chart/chart_text.h"
 #include "chart/star_layer.h"
 #include "core/pointer.h"
+#include "core/program_version.h"
 #include "data/text_items.h"
 #include "ui/symbol_legend.h"
 
@@ -17,8 +18,11 @@ constexpr int kHelpLines = 12;
 constexpr int kHighlightedLine = 11;
 constexpr int kFirstHelpRow = 6;
 constexpr int kHelpColumn = 27;
-const char* const kTitle = "Skyrond 2007";
-const char* const kAuthorLine = "Skyrond developers";
+// The author line stands after the twelfth line's 36 columns and ends inside the text area, whose
+// last whole column is 78.
+constexpr int kAuthorRow = 17;
+constexpr int kAuthorColumn = 63;
+const char* const kAuthorLine = "Skyrond authors";
 
 constexpr std::array<std::string_view, kIcons> kCaptions = {
     "All sky view",           "Detail chart",     "Chart equipment", "IMO LM areas",
@@ -72,9 +76,9 @@ void DrawHelpText(Screen& scr, const std::array<std::string, kHelpLines>& lines)
     scr.TextAt(kFirstHelpRow - 1 + j, kHelpColumn, lines[j - 1]);
   }
   scr.SetTextColour(4);
-  scr.TextAt(kFirstHelpRow, kHelpColumn, kTitle);
+  scr.TextAt(kFirstHelpRow, kHelpColumn, std::string(ProgramNameAndVersion()));
   scr.SetTextColour(1);
-  scr.TextAt(17, 63, kAuthorLine);
+  scr.TextAt(kAuthorRow, kAuthorColumn, kAuthorLine);
 }
 
 }  // namespace
@@ -84,9 +88,10 @@ std::string_view ToolbarCaption(int icon) {
 }
 
 void OpenHelp(ProgramState& s) {
-  // The help covers the ZHR calculator, which would otherwise still take clicks and follow the
-  // clock over the help.
+  // The help covers the ZHR calculator and the information panel, which would otherwise still
+  // take clicks (the calculator also follows the clock over the help).
   s.zhrCalcOpen = -1;
+  s.showerInfoOpen = -1;
   s.helpOpen = 1;
   ShowHelp(s);
 }

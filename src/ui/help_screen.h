@@ -19,9 +19,10 @@ void OpenHelp(ProgramState& s);
 // and copied with its caption, icons 1-7 in a column at x = -114 and 8-14 at x = 26; the star
 // sizes of magnitudes 5 to -2 as the chart draws them in the current view, the body symbols,
 // the three radiant markers; the twelve fields of "ttt.txt" (a comma also ends a field) at text
-// rows 6-17, column 27, field 11 green and the others grey; the title over the first line and
-// the author line. Stays until Esc. Throws DataError when "ttt.txt" is missing or has fewer than
-// twelve fields.
+// rows 6-17, column 27, field 11 green and the others grey; the title (the program's name and
+// version, ProgramNameAndVersion) over the start of the first line and the author line after
+// the last, both inside the text area. Stays until Esc. Throws DataError when "ttt.txt" is missing
+// or has fewer than twelve fields.
 void ShowHelp(ProgramState& s);
 
 }  // namespace skyrond

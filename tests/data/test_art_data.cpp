@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "chart/chart_text.h"
+#include "core/program_version.h"
 #include "data/constellation_files.h"
 #include "data/font_file.h"
 #include "data/image_strips.h"
@@ -510,7 +511,8 @@ TEST(HelpText, TwelveLinesThatTheHelpScreenShowsWhole) {
     EXPECT_LE(lines[j].size(), j == 11 ? 36u : 52u);  // room up to the author line and the edge
   }
   EXPECT_TRUE(reader.AtEnd());
-  EXPECT_TRUE(lines[0].starts_with("Skyrond 2007 "));  // the title covers it
+  // The title, the program's name and version, covers the start of line 1.
+  EXPECT_TRUE(lines[0].starts_with(std::string(ProgramNameAndVersion()) + " "));
 }
 
 TEST(Sites, FiveRealSitesInTheFormTheLocalityEditorWrites) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/data_error.h"
+#include "core/program_version.h"
 #include "page_text.h"
 #include "test_paths.h"
 #include "ui/help_screen.h"
@@ -88,18 +89,31 @@ TEST(HelpScreen, TheHelpTextTitleAndAuthorLine) {
   auto session = StartSession(testing::FixtureDataFolder(), {2007, 8, 12});
   session.Run(kHelpIcon);
   const ProgramState& s = session.s();
-  // The fixture's "ttt.txt": line 1 "Skyrond 2007 - planning ...", line 11 "Click a shower ...".
-  EXPECT_EQ(TextOnRow(s.screen, 6, 27, 12), "Skyrond 2007");
+  // The fixture's "ttt.txt": line 1 "skyrond 1.0 - planning ...", line 11 "Click a shower ...".
+  // The title is the program's name and version as --version prints them.
+  const std::string title(ProgramNameAndVersion());
+  EXPECT_EQ(title, "skyrond 1.0");
+  const int after = 27 + static_cast<int>(title.size());
+  EXPECT_EQ(TextOnRow(s.screen, 6, 27, static_cast<int>(title.size())), title);
   EXPECT_EQ(CellColour(s.screen, 6, 27), 4) << "the title over the first line";
-  EXPECT_EQ(TextOnRow(s.screen, 6, 39, 11), " - planning");
-  EXPECT_EQ(CellColour(s.screen, 6, 42), 7);
+  EXPECT_EQ(CellColour(s.screen, 6, after - 1), 4);
+  EXPECT_EQ(TextOnRow(s.screen, 6, after, 11), " - planning");
+  EXPECT_EQ(CellColour(s.screen, 6, after + 3), 7);
   EXPECT_EQ(TextOnRow(s.screen, 7, 27, 18), "Sun Moon planets a");
   EXPECT_EQ(TextOnRow(s.screen, 16, 27, 14), "Click a shower");
   EXPECT_EQ(CellColour(s.screen, 16, 27), 2) << "line 11 is green";
   EXPECT_EQ(CellColour(s.screen, 15, 27), 7);
   EXPECT_EQ(TextOnRow(s.screen, 17, 27, 8), "Sky data");
-  EXPECT_EQ(TextOnRow(s.screen, 17, 63, 18), "Skyrond developers");
+  EXPECT_EQ(TextOnRow(s.screen, 17, 63, 15), "Skyrond authors");
   EXPECT_EQ(CellColour(s.screen, 17, 63), 1);
+  // The author line ends inside the text area (x -116..306), whose last whole column is 78:
+  // nothing of it from column 79 (x 304) to the screen's edge.
+  for (int x = 304; x <= 319; ++x) {
+    for (int y = -31; y <= -16; ++y) {
+      EXPECT_NE(s.screen.GetPixel(static_cast<float>(x), static_cast<float>(y)), 1)
+          << x << "," << y;
+    }
+  }
 }
 
 TEST(HelpScreen, TheLegendsOfStarsAndRadiants) {
@@ -158,7 +172,7 @@ TEST(HelpScreen, EscClosesIt) {
   ProgramState& s = session.s();
   session.Run(std::string(kHelpIcon) + "key Esc\n");
   EXPECT_EQ(s.helpOpen, -1);
-  EXPECT_NE(TextOnRow(s.screen, 6, 27, 12), "Skyrond 2007");
+  EXPECT_NE(TextOnRow(s.screen, 6, 27, 11), "skyrond 1.0");
 }
 
 }  // namespace

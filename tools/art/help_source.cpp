@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/program_version.h"
 #include "source_lines.h"
 
 namespace skyrond::art {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr std::size_t kLineWidth = 52;      // columns 27..78
 constexpr std::size_t kLastLineWidth = 36;  // columns 27..62
-constexpr std::string_view kTitle = "Skyrond 2007 ";
 
 void CheckLine(const std::string& line, int number, const std::string& path) {
   const std::size_t width = number == kHelpLines ? kLastLineWidth : kLineWidth;
@@ -23,8 +23,9 @@ void CheckLine(const std::string& line, int number, const std::string& path) {
   if (line.front() == '"' || line.front() == ' ' || line.back() == ' ') {
     FailAt(path, number, "a line may not start with a quote or a blank nor end with a blank");
   }
-  if (number == 1 && !line.starts_with(kTitle)) {
-    FailAt(path, number, "line 1 begins with the title \"Skyrond 2007\" that covers it");
+  const std::string title(ProgramNameAndVersion());
+  if (number == 1 && !line.starts_with(title + " ")) {
+    FailAt(path, number, "line 1 begins with the title \"" + title + "\" that covers it");
   }
 }
 

@@ -4,8 +4,9 @@
 // help text). The help screen reads them as text items, so a line may not contain a comma (it
 // would split the line) nor start with a double quote or a blank, and it writes line j at text
 // row 5 + j from column 27: a line may be 52 characters long, the twelfth only 36 (the author
-// line stands on its row from column 63). The title "Skyrond 2007" is written over the start of
-// line 1, so line 1 begins with that title.
+// line stands on its row from column 63). The title, the program's name and version as
+// `skyrond --version` prints them ("skyrond 1.0"), is written over the start of line 1, so line 1
+// begins with that title and a blank; a new version asks for a new line 1.
 #pragma once
 
 #include <string>
