@@ -9,4 +9,9 @@ namespace skyrond {
 float PackSexagesimal(float v);
 float UnpackSexagesimal(float v);
 
+// True when the minutes (the first two decimals) and the seconds (the further digits) of a D.MMSS
+// value are both below 60, as UnpackSexagesimal reads them: 37.75 is no angle, not 37 degrees 45
+// minutes, and 2.3299 has 99 seconds.
+bool SexagesimalMinutesSecondsValid(float v);
+
 }  // namespace skyrond

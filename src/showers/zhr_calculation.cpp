@@ -68,10 +68,9 @@ float RadiantAltitude(ProgramState& s, float duration) {
   return EquatorialToHorizontal(s, s.radiants.ra[entry], s.radiants.dec[entry]).alt;
 }
 
-float TriangleLm(const ProgramState& s, std::string text) {
-  if (text.rfind('/') == 1) text.insert(0, " ");
+float TriangleLm(const ProgramState& s, const std::string& typed) {
+  const std::string text = PaddedTriangleText(typed);
   if (text.size() > kZhrFieldWidth) return 0;
-  text.resize(kZhrFieldWidth, ' ');
   const float area = std::nearbyint(LeadingNumber(text.substr(0, 2)));
   const float count = std::nearbyint(LeadingNumber(text.substr(kZhrFieldWidth - 2)));
   if (area < 0 || area > kLmAreas || count < 0 || count >= kLmCounts) return 0;
@@ -91,6 +90,12 @@ void SettleInputs(ProgramState& s, ZhrInputs& in) {
 }
 
 }  // namespace
+
+std::string PaddedTriangleText(const std::string& text) {
+  std::string padded = text.rfind('/') == 1 ? " " + text : text;
+  if (padded.size() < kZhrFieldWidth) padded.resize(kZhrFieldWidth, ' ');
+  return padded;
+}
 
 void ForgetShowerZhrInputs(ZhrInputs& inputs) {
   const float userR = inputs.userR;

@@ -31,6 +31,11 @@ struct ZhrValues {
   float error = 0;
 };
 
+// A triangle text "t/n" as the calculator reads and shows it: a blank in front when the last "/"
+// is the second character ("5/3" gives " 5/3 "), then blanks up to kZhrFieldWidth; a text that
+// is longer then stays as it is.
+std::string PaddedTriangleText(const std::string& text);
+
 // The inputs that belong to one shower are cleared (all but the typed r) when the calculator
 // turns to another shower.
 void ForgetShowerZhrInputs(ZhrInputs& inputs);

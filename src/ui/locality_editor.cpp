@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kLabelColumn = 35;
 constexpr int kFieldColumn = 47;
+// The editor's own field width: "-111.3600" and longer entries fit, whatever other panel is open.
+constexpr std::size_t kValueFieldWidth = 17;
 // The note of a refused value stands after the longest number a line shows ("####.####").
 constexpr int kNoteColumn = 58;
 constexpr int kNoteWidth = 10;
@@ -91,8 +93,8 @@ void DrawSaveStatus(ProgramState& s, const SaveStatus& status) {
 }
 
 // A name may take the whole width the side panel shows; the other values a plain field.
-std::size_t FieldWidth(const ProgramState& s, int line) {
-  return line == kNameLine ? static_cast<std::size_t>(kSiteNameWidth) : TextFieldWidth(s);
+std::size_t FieldWidth(int line) {
+  return line == kNameLine ? static_cast<std::size_t>(kSiteNameWidth) : kValueFieldWidth;
 }
 
 // Stores an accepted entry of a value line; returns the note of a refused one ("" when taken).
@@ -126,7 +128,7 @@ EditorStep EditLine(ProgramState& s, SaveStatus& status) {
   TogglePointer(s);
   scr.TextAt(line, kNoteColumn, std::string(kNoteWidth, ' '));
   scr.SetTextColour(7);
-  const std::size_t width = FieldWidth(s, line);
+  const std::size_t width = FieldWidth(line);
   const std::optional<std::string> entry = ReadFieldEntry(s, line, kFieldColumn, width);
   scr.TextAt(line, kFieldColumn, std::string(width, ' '));
   EditorStep step = EditorStep::kStay;
@@ -181,13 +183,20 @@ bool InCloseBox(const ProgramState& s) {
 }
 
 // One showing of the panel, highlight on the Locality line, until a restart or the leave. The
-// status of the last save is shown on the Save line.
+// status of the last save is shown on the Save line. The lines are drawn before the first key is
+// read, so that the panel is whole as soon as it opens (a headless run that ends on the click of
+// icon 13 pictures it so).
 EditorStep RunEditorPanel(ProgramState& s, SaveStatus& status) {
   Input& input = *s.input;
   s.editorLine = kNameLine;
   DrawEditorPanel(s);
-  bool redraw = true;
-  bool statusShown = false;
+  DrawEditorLines(s);
+  if (!status.text.empty()) {
+    TogglePointer(s);
+    DrawSaveStatus(s, status);
+    TogglePointer(s);
+  }
+  bool redraw = false;
   while (!input.Closed()) {
     const bool moved = PollMouse(s);
     if (InCloseBox(s)) return EditorStep::kLeave;
@@ -198,12 +207,6 @@ EditorStep RunEditorPanel(ProgramState& s, SaveStatus& status) {
       redraw = false;
       DrawEditorLines(s);
     }
-    if (!statusShown && !status.text.empty()) {
-      TogglePointer(s);
-      DrawSaveStatus(s, status);
-      TogglePointer(s);
-    }
-    statusShown = true;
     input.Present(s.screen);
     if (key.empty() && !moved && s.buttons != 1) input.WaitIdle();
   }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "astro/clock.h"
+#include "core/sexagesimal.h"
 #include "data/leading_number.h"
 #include "data/site_limits.h"
 
@@ -45,6 +45,7 @@ SiteEntry CheckSiteNumber(SiteLine line, const std::string& text) {
   const std::optional<LeadingNumberParse> parse = ParseNumberText(text);
   if (!parse) return Refused("no number");
   const LineRange limits = RangeOf(line);
+  if (limits.packed && !SexagesimalMinutesSecondsValid(parse->value)) return Refused("mm ss 0-59");
   const float degrees = limits.packed ? UnpackSexagesimal(parse->value) : parse->value;
   if (parse->outOfRange || !limits.range.Holds(degrees)) return Refused(limits.range.Text());
   SiteEntry entry;

@@ -24,7 +24,8 @@ struct SiteEntry {
 };
 
 // The typed text of a number line (longitude, latitude, elevation, time zone), blanks around it
-// allowed. Longitude and latitude are D.MMSS and checked unpacked, in degrees.
+// allowed. Longitude and latitude are D.MMSS: their minutes and seconds must be below 60
+// ("mm ss 0-59" otherwise), and they are checked unpacked, in degrees.
 SiteEntry CheckSiteNumber(SiteLine line, const std::string& text);
 
 // A locality name: at most the width of the side panel's name.

@@ -1,7 +1,6 @@
 #include "ui/text_field.h"
 
 #include "core/input.h"
-#include "showers/zhr_calculation.h"
 
 namespace skyrond {
 namespace {
@@ -51,13 +50,9 @@ FieldEnd RunField(ProgramState& s, int row, int col, std::size_t width, bool esc
 
 }  // namespace
 
-std::size_t TextFieldWidth(const ProgramState& s) {
-  return s.zhrCalcOpen == 1 ? kZhrFieldWidth : 17;
-}
-
-std::string ReadTextField(ProgramState& s, int row, int col) {
+std::string ReadTextField(ProgramState& s, int row, int col, std::size_t width) {
   std::string text;
-  RunField(s, row, col, TextFieldWidth(s), false, text);
+  RunField(s, row, col, width, false, text);
   return text;
 }
 

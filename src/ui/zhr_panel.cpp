@@ -49,7 +49,7 @@ void DrawLabels(ProgramState& s, const ZhrValues& v) {
   Screen& scr = s.screen;
   scr.SetTextColour(kLabelColour);
   static const char* const kLabels[] = {
-      "interval", "durration       min", "interrupt.      min",    "lm= ?         (tri/n)",
+      "interval", "duration        min", "interrupt.      min",    "lm= ?         (tri/n)",
       "r=",       "clouds    %",         "h =             cos z=", "N met.  "};
   for (int i = 0; i < 8; ++i) scr.TextAt(10 + i, kLabelColumn, kLabels[i]);
   scr.SetTextColour(1);
@@ -64,7 +64,7 @@ void DrawValues(ProgramState& s, const ZhrValues& v, const ZhrInputs& in) {
   scr.TextAt(10, 52, v.end.empty() ? "?" : v.end);
   scr.TextAt(11, 43, v.end.empty() ? " ?" : PrintNumber(v.duration));
   scr.TextAt(12, 44, v.breaks > 0 ? PrintNumber(v.breaks) : "0");
-  scr.TextAt(13, 48, in.triangleText.empty() ? "tri/n" : in.triangleText);
+  scr.TextAt(13, 48, in.triangleText.empty() ? "tri/n" : PaddedTriangleText(in.triangleText));
   scr.TextAt(13, 36, v.lm == 0 ? " ?" : FormatUsing("##.##", v.lm));
   scr.TextAt(15, 39, v.clouds != 0 ? PrintNumber(v.clouds) : " 0");
   scr.TextAt(14, 36, v.r > 1 ? FormatUsing("##.#", v.r) : " ?");
@@ -145,7 +145,7 @@ bool ZhrRecalculate(ProgramState& s) {
 bool ZhrFieldClick(ProgramState& s, float x, float y) {
   for (const ZhrField& f : kFields) {
     if (x > f.left && x < f.right && y > f.bottom && y < f.top) {
-      f.store(s.zhr, ReadTextField(s, f.row, f.column));
+      f.store(s.zhr, ReadTextField(s, f.row, f.column, kZhrFieldWidth));
       ZhrRecalculate(s);
       return true;
     }

@@ -77,6 +77,14 @@ TEST(HeadlessRun, PicturesTheSiteEditorWithAHalfTypedField) {
   EXPECT_TRUE(run.siteListKept);
 }
 
+TEST(HeadlessRun, PicturesTheSiteEditorAsTheClickOnItsIconLeavesIt) {
+  const HeadlessRun run = RunScript("click 255 220\n");
+  EXPECT_EQ(run.code, 0);
+  ASSERT_EQ(run.picture.pixels.size(), 640u * 480u);
+  EXPECT_GT(run.InCells(8, 35, 9, 4), 20) << "\"Locality:\", the highlighted line";
+  for (int row = 9; row <= 14; ++row) EXPECT_GT(run.InCells(row, 35, 4, 1), 10) << "row " << row;
+}
+
 TEST(HeadlessRun, TheEndOfTheScriptSavesNothing) {
   const char* ends[] = {
       "text 812\nkey Enter\nkey Up\nkey Up\nkey Up\nkey Up\nkey Enter\n",  // Save waits

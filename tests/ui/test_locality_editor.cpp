@@ -56,7 +56,7 @@ TEST(ReadTextField, ReturnsWhatWasTypedWithCorrections) {
     auto s = std::make_unique<ProgramState>();
     ScriptInput input(c.script);
     s->input = &input;
-    EXPECT_EQ(ReadTextField(*s, 9, 47), c.text) << c.script;
+    EXPECT_EQ(ReadTextField(*s, 9, 47, 17), c.text) << c.script;
   }
 }
 
@@ -64,25 +64,20 @@ TEST(ReadTextField, ShowsTheTextAndTheBlockCursor) {
   auto s = std::make_unique<ProgramState>();
   ScriptInput input("text 1\n");
   s->input = &input;
-  ReadTextField(*s, 9, 47);
+  ReadTextField(*s, 9, 47, 17);
   EXPECT_EQ(TextOnRow(s->screen, 9, 47, 3), "1\xDB ");
 }
 
 TEST(ReadTextField, NeverWritesPastTheClearedCells) {
-  const struct {
-    int zhrCalcOpen;
-    std::size_t width;
-  } cases[] = {{-1, 17}, {1, 5}};
-  for (const auto& c : cases) {
+  for (const std::size_t width : {17, 5}) {
     auto s = std::make_unique<ProgramState>();
-    s->zhrCalcOpen = c.zhrCalcOpen;
     const int col = 40;
-    s->screen.TextAt(9, col + static_cast<int>(c.width), "XY");
+    s->screen.TextAt(9, col + static_cast<int>(width), "XY");
     ScriptInput input("text 123456789012345678901234\nkey Backspace\nkey Enter\n");
     s->input = &input;
-    const std::string text = ReadTextField(*s, 9, col);
-    EXPECT_EQ(text, std::string("1234567890123456").substr(0, c.width - 1));
-    EXPECT_EQ(TextOnRow(s->screen, 9, col + static_cast<int>(c.width), 2), "XY");
+    const std::string text = ReadTextField(*s, 9, col, width);
+    EXPECT_EQ(text, std::string("1234567890123456").substr(0, width - 1));
+    EXPECT_EQ(TextOnRow(s->screen, 9, col + static_cast<int>(width), 2), "XY");
   }
 }
 
@@ -248,14 +243,17 @@ TEST(LocalityEditor, ASaveThatCannotWriteTheDataFolderWritesTheOwnList) {
   std::filesystem::remove_all(config);
 }
 
-// The editor run over a script from a fresh start; returns the edited site 1.
-ObserverSite EditSiteOne(const std::string& script, std::string* row = nullptr, int line = 0) {
+// The editor run over a script from a fresh start; returns the edited site 1, and the text of a
+// line from column 35 with the colour of its note (column 58).
+ObserverSite EditSiteOne(const std::string& script, std::string* row = nullptr, int line = 0,
+                         int* noteColour = nullptr) {
   auto session = StartSession(FixtureDataFolder(), {2007, 8, 12});
   ProgramState& s = session.s();
   ScriptInput input(script);
   s.input = &input;
   EditLocality(s);
   if (row != nullptr) *row = TextOnRow(s.screen, line, 35, 33);
+  if (noteColour != nullptr) *noteColour = CellColour(s.screen, line, 58);
   return s.siteList.sites[1];
 }
 
@@ -266,6 +264,15 @@ TEST(LocalityEditor, AFieldIsClearedExactlyAsWideAsItTakes) {
       11);
   EXPECT_FLOAT_EQ(site.elevation, 531) << "17 digits are far beyond any elevation";
   EXPECT_EQ(row, "Elevation:   531       -500..9000");
+}
+
+TEST(LocalityEditor, KeepsItsOwnFieldWidthWhileTheZhrCalculatorIsOpen) {
+  auto session = StartSession(testing::DataFolder(), {2007, 8, 12}, testing::kImo2007);
+  ProgramState& s = session.s();
+  session.Run("click -250 -72\nclick 180 220\n");  // the Perseids, the calculator (5 characters)
+  ASSERT_EQ(s.zhrCalcOpen, 1);
+  session.Run(kOpenEditor + "key Down\nkey Enter\ntext -111.3600\nkey Enter\nkey Esc\n");
+  EXPECT_FLOAT_EQ(s.site.longitude, -111.36f) << "the whole entry, not -111";
 }
 
 TEST(LocalityEditor, ANameTakesTheWholeWidthOfThePanel) {
@@ -295,13 +302,23 @@ TEST(LocalityEditor, AValueOutsideItsRangeIsRefusedWithANote) {
       {4, "1e39", "-14..14"},
       {4, "nan", "no number"},
       {1, "12abc", "no number"},
+      // D.MMSS: minutes and seconds 00..59, whatever degrees they would unpack to.
+      {2, "37.75", "mm ss 0-59"},
+      {1, "-2.3299", "mm ss 0-59"},
+      {1, "-2.6", "mm ss 0-59"},
+      {2, "45.5960", "mm ss 0-59"},
+      {2, "95.75", "mm ss 0-59"},
+      {2, "37.4500", ""},
+      {1, "-2.3259", ""},
+      {1, "359.5959", ""},
   };
   for (const auto& c : cases) {
     std::string script;
     for (int i = 0; i < c.downs; ++i) script += "key Down\n";
     script += "key Enter\ntext " + std::string(c.typed) + "\nkey Enter\n";
     std::string row;
-    const ObserverSite site = EditSiteOne(script, &row, 8 + c.downs);
+    int noteColour = 0;
+    const ObserverSite site = EditSiteOne(script, &row, 8 + c.downs, &noteColour);
     const float values[] = {site.longitude, site.latitude, site.elevation, site.timeZone};
     const float old[] = {17.1625f, 48.2222f, 531, 1};
     const float stored = values[c.downs - 1];
@@ -311,6 +328,7 @@ TEST(LocalityEditor, AValueOutsideItsRangeIsRefusedWithANote) {
     } else {
       EXPECT_FLOAT_EQ(stored, old[c.downs - 1]) << c.typed << ": the old value stays";
       EXPECT_EQ(row.substr(23, std::string(c.note).size()), c.note) << c.typed;
+      EXPECT_EQ(noteColour, 4) << c.typed << ": the note is red";
     }
   }
 }

@@ -77,13 +77,29 @@ TEST(ZhrPanel, TypingAnLmClearsTheTriangleAndBreaksNeedAnInterval) {
   EXPECT_EQ(TextOnRow(s.screen, 12, 44, 4), " 10 ");
 }
 
+// The typed triangle text is shown as the calculator reads it, padded to the field's five
+// characters, so nothing of the "tri/n" placeholder stays between the parentheses.
+TEST(ZhrPanel, TheTriangleTextCoversThePlaceholder) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"5/3", "( 5/3 )"}, {"5/12", "( 5/12)"}, {"7", "(7    )"}, {"12/10", "(12/10)"}};
+  for (const auto& c : cases) {
+    auto session = OpenCalculator();
+    ProgramState& s = session.s();
+    session.Run(Type(70, 40, c.typed) + kAway);
+    EXPECT_EQ(s.zhr.triangleText, c.typed);
+    EXPECT_EQ(TextOnRow(s.screen, 13, 47, 7), c.shown) << c.typed;
+  }
+}
+
 TEST(ZhrPanel, ShowsWhatIsNotGivenAndTheResult) {
   auto session = OpenCalculator();
   ProgramState& s = session.s();
   EXPECT_EQ(TextOnRow(s.screen, 8, 40, 14), "ZHR Calculator");
   EXPECT_EQ(TextOnRow(s.screen, 9, 52, 9), "Aug 12/13");
   EXPECT_EQ(TextOnRow(s.screen, 10, 33, 21), "interval   21:00 - ? ");
-  EXPECT_EQ(TextOnRow(s.screen, 11, 33, 18), "durration  ?    mi");
+  EXPECT_EQ(TextOnRow(s.screen, 11, 33, 18), "duration   ?    mi");
   EXPECT_EQ(TextOnRow(s.screen, 13, 33, 21), "lm= ?         (tri/n)");
   EXPECT_EQ(TextOnRow(s.screen, 14, 33, 7), "r=  2.6");
   EXPECT_EQ(TextOnRow(s.screen, 17, 40, 1), "?");
