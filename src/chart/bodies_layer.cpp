@@ -135,7 +135,7 @@ void DrawMoonPhase(ProgramState& s, float x, float y) {
 
 void DrawAntihelion(ProgramState& s) {
   ChartPoint p;
-  if (!ProjectVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) return;
+  if (!ProjectMarkVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) return;
   float radius = s.chartView.scale / 11;
   s.screen.DrawCircle(p.x, p.y, radius, 6);
   s.screen.DrawCircle(p.x, p.y, radius - 2, 6);
@@ -149,7 +149,7 @@ void DrawRadiants(ProgramState& s) {
   for (int i = 1; i <= count && i <= kMaxActive; ++i) {
     if (!s.radiants.known[i]) continue;
     ChartPoint p;
-    if (!ProjectVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) continue;
+    if (!ProjectMarkVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) continue;
     int slot = s.activeShowers.entries[i];
     int pen = i == static_cast<int>(s.selectedShower) ? 4 : 1;
     int circle = slot > kMainShowerSlots ? 2 : pen;

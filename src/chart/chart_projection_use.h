@@ -16,4 +16,12 @@ inline bool ProjectVisible(ProgramState& s, float ra, float dec, ChartPoint& p) 
   return true;
 }
 
+// ProjectVisible for a radiant or the antihelion source: the all-sky view also rejects one whose
+// centre is below the horizon, so that no sliver of its circle nor its label shows beyond the
+// horizon. The detail chart keeps the projection's own test: its ground covers such a mark.
+inline bool ProjectMarkVisible(ProgramState& s, float ra, float dec, ChartPoint& p) {
+  if (s.chartMode == kAllSkyView && CosFromCentre(s, ra, dec) < 0) return false;
+  return ProjectVisible(s, ra, dec, p);
+}
+
 }  // namespace skyrond

@@ -123,22 +123,34 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The shower name, a two-digit symbol code nn ("01" alpha .. "24" omega) drawn as the one glyph
-// of character code 20 + nn. A lone "0", "1" or "2" counts as its own value. Each start point is
-// set in the panel's colour, so that only the letters show; a blank draws nothing.
-void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
-  s.screen.DrawTurtle(slot > kMainShowerSlots ? "c2" : "c4");
-  const std::string name = shower.name.substr(0, 20);
-  float x = kX0 + 84;
-  for (std::size_t k = 0; k < name.size(); ++k, x += 6) {
+// The characters of a shower name as the night graph draws them: a two-digit symbol code nn
+// ("01" alpha .. "24" omega) becomes the one character of code 20 + nn, and a lone "0", "1" or
+// "2" counts as its own value. Trailing blanks are dropped.
+std::string NameCharacters(const std::string& name) {
+  std::string shown;
+  for (std::size_t k = 0; k < name.size(); ++k) {
     unsigned char ch = static_cast<unsigned char>(name[k]);
-    if (ch == ' ') continue;
     if (ch == '0' || ch == '1' || ch == '2') {
       int code = ch - '0';
       if (k + 1 < name.size() && IsDigit(name[k + 1])) code = 10 * code + (name[++k] - '0');
       ch = static_cast<unsigned char>(20 + code);
     }
-    DrawGlyphAt(s, x, kY0 + 114, kPanelColour, ch);
+    shown += static_cast<char>(ch);
+  }
+  return shown.substr(0, shown.find_last_not_of(' ') + 1);
+}
+
+// The shower name from x0 + 84, between the two date labels; a name too long to end a blank
+// before the next day's label (at x0 + 200) starts further left, as far as it needs. Each start
+// point is set in the panel's colour, so that only the letters show; a blank draws nothing.
+void DrawShowerName(ProgramState& s, const ShowerRecord& shower, int slot) {
+  s.screen.DrawTurtle(slot > kMainShowerSlots ? "c2" : "c4");
+  const std::string name = NameCharacters(shower.name.substr(0, 20));
+  const float roomEnd = kX0 + 200 - 6;
+  float x = std::min(kX0 + 84, roomEnd - 6 * static_cast<float>(name.size()));
+  for (std::size_t k = 0; k < name.size(); ++k, x += 6) {
+    if (name[k] == ' ') continue;
+    DrawGlyphAt(s, x, kY0 + 114, kPanelColour, static_cast<unsigned char>(name[k]));
   }
 }
 

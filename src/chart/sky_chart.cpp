@@ -17,6 +17,11 @@
 namespace skyrond {
 namespace {
 
+// The strip above the chart that the detail chart fills with the selected shower's row: the
+// row's block (x -312..-137, 17 pixels high) with its top-left corner here.
+constexpr float kStripLeft = 5, kStripTop = 208;
+constexpr float kRowLeft = -312, kRowRight = -137, kRowHeight = 16;
+
 // Chart contents of the four equipment levels: grid, boundaries, Milky Way, figures.
 constexpr int kEquipment[4][4] = {{-1, -1, 1, 1}, {-1, 1, 1, 1}, {1, -1, -1, 1}, {-1, -1, -1, -1}};
 
@@ -34,8 +39,16 @@ void ApplyOptions(ProgramState& s) {
   if (o.lmAreasOn == 1 && s.chartMode == kDetailView) o.showBoundaries = 1;
 }
 
+// The all-sky view has no selected-shower strip: what a detail chart left there is cleared to
+// the page's background.
+void ClearSelectedShowerStrip(Screen& scr) {
+  scr.DrawLine(kStripLeft, kStripTop - kRowHeight, kStripLeft + (kRowRight - kRowLeft), kStripTop,
+               0, LineShape::kFilledBox);
+}
+
 void SetUpAllSky(ProgramState& s) {
   ChartView& v = s.chartView;
+  ClearSelectedShowerStrip(s.screen);
   s.zoomStep = 1;
   v.scale = 127;
   v.fieldRadiusDeg = 95;
@@ -150,14 +163,16 @@ void DrawLayers(ProgramState& s) {
 }  // namespace
 
 void DrawSelectedShowerStrip(ProgramState& s) {
-  const float top = -32 - 16 * s.selectedShower;
-  const ImageBlock row = s.screen.SaveBlock(-312, top, -137, top + 16);
-  s.screen.PutBlock(5, 208, row, PutMode::kPset);
+  const float top = -32 - kRowHeight * s.selectedShower;
+  const ImageBlock row = s.screen.SaveBlock(kRowLeft, top, kRowRight, top + kRowHeight);
+  s.screen.PutBlock(kStripLeft, kStripTop, row, PutMode::kPset);
 }
 
 void DrawSkyChart(ProgramState& s) {
   Screen& scr = s.screen;
+  // The chart covers the panels drawn over it.
   s.zhrCalcOpen = -1;
+  s.showerInfoOpen = -1;
   ApplyOptions(s);
   s.chartScale = 1.2f * 160 * s.zoomStep;
   TogglePointer(s);

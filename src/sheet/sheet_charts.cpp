@@ -50,14 +50,14 @@ void AllSkyRadiants(ProgramState& s, SheetCanvas& c) {
   c.penWidth = 1;
   for (int i = 1; i <= ListedShowerCount(s); ++i) {
     ChartPoint p;
-    if (!s.radiants.known[i] || !ProjectVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) {
+    if (!s.radiants.known[i] || !ProjectMarkVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) {
       continue;
     }
     c.penColour = ShowerColour(s, i);
     for (float r : {6.0f, 5.0f, 4.0f}) SheetCircle(c, p.x, p.y, r);
   }
   ChartPoint p;
-  if (ProjectVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) {
+  if (ProjectMarkVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) {
     c.penColour = kSheetAntihelionColour;
     SheetCircle(c, p.x, p.y, 12);
   }

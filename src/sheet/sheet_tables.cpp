@@ -103,7 +103,10 @@ void DrawSheetWeekTable(ProgramState& s, SheetDrawing& d) {
 }
 
 void DrawSheetShowerTable(ProgramState& s, SheetDrawing& d) {
-  SheetWrite(s, d, 90, 540, 0, "Shower               IMO     R.A.  Decl.");
+  // "R.A." character by character: written as one text, its ".A" would be a caron over the A.
+  SheetWrite(s, d, 90, 540, 0, "Shower               IMO");
+  SheetWriteEach(s, d, 90 + 29 * kSheetCharacterStep, 540, 0, "R.A.");
+  SheetWrite(s, d, 492, 540, 0, "Decl.");
   const int count = ListedShowerCount(s);
   const int line = static_cast<int>(s.listLine);
   float y = 514;

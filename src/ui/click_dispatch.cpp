@@ -56,6 +56,23 @@ bool NightGraphCloseBox(ProgramState& s, float x, float y) {
   return true;
 }
 
+// The close boxes of the ZHR calculator (on top where both panels are shown) and of the
+// information panel: a click there closes the panel and redraws the chart, as Esc does.
+bool PanelCloseBox(ProgramState& s, float x, float y) {
+  if (!Within(y, 128, 139)) return false;
+  int* panel = nullptr;
+  if (s.zhrCalcOpen == 1 && Within(x, 168, 178)) {
+    panel = &s.zhrCalcOpen;
+  } else if (s.showerInfoOpen == 1 && Within(x, 207, 217)) {
+    panel = &s.showerInfoOpen;
+  } else {
+    return false;
+  }
+  *panel = -1;
+  DrawSkyChart(s);
+  return true;
+}
+
 // A change of what the chart shows closes the shower list and redraws the chart.
 void RedrawChartWithoutList(ProgramState& s) {
   s.showerListOpen = -1;
@@ -100,7 +117,7 @@ void RunToolbarIcon(ProgramState& s, int icon) {
       OpenDaytimeList(s);
       break;
     case 9:
-      OpenShowerInformation(s);
+      ShowShowerInformation(s);
       break;
     case 10:
       OpenZhrCalculator(s);
@@ -212,6 +229,7 @@ void LeftClick(ProgramState& s) {
   // The daytime list gives back the yearly catalogue at the first click anywhere.
   if (CloseDaytimeList(s)) DrawSkyChart(s);
   if (s.zhrCalcOpen == 1 && ZhrFieldClick(s, x, y)) return;
+  if (PanelCloseBox(s, x, y)) return;
   if (LmStripClick(s, x, y) || NightGraphCloseBox(s, x, y)) return;
   if (const int icon = ToolbarIcon(x, y); icon != 0) {
     RunToolbarIcon(s, icon);

@@ -65,7 +65,7 @@ void DrawLabels(ProgramState& s) {
   const std::string year = NumberText(s.clock.year);
   scr.TextAt(9, 35, "Activity ");
   scr.TextAt(10, 35, "Maximum " + year.substr(year.size() >= 4 ? year.size() - 4 : 0));
-  scr.TextAt(11, 35, "Solar longitude (J000) ");
+  scr.TextAt(11, 35, "Solar longitude (J2000) ");
   scr.TextAt(12, 35, "R.A.=        Decl.= ");
   scr.TextAt(13, 35, "v =         r=         ZHR=");
   // The infinity sign of v (the velocity of the meteoroids before they meet the Earth).
@@ -96,11 +96,6 @@ void DrawValues(ProgramState& s, const ShowerListing& l) {
 
 }  // namespace
 
-void OpenShowerInformation(ProgramState& s) {
-  s.showerInfoOpen = 1;
-  ShowShowerInformation(s);
-}
-
 void ShowShowerInformation(ProgramState& s) {
   const int entry = static_cast<int>(s.listLine);
   if (entry < 1 || entry > static_cast<int>(s.activeShowers.activeCount)) return;
@@ -108,6 +103,8 @@ void ShowShowerInformation(ProgramState& s) {
   if (slot > kMainShowerSlots || s.zhrCalcOpen == 1) return;
   const std::string line = MainCatalogueLine(s, slot);
   MoveToMaximum(s, slot, line);
+  // Set once the chart redraws of the move are done: every chart redraw covers the panel.
+  s.showerInfoOpen = 1;
   TogglePointer(s);
   DrawFrame(s.screen);
   CopyShowerRow(s);

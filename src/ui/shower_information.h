@@ -6,15 +6,13 @@
 
 namespace skyrond {
 
-// Icon 9: showerInfoOpen := 1, then the panel.
-void OpenShowerInformation(ProgramState& s);
-
-// For the shower of entry listLine of the ActiveShowerList; nothing for a daytime stream, for an
-// entry that holds no shower, or while the ZHR calculator is open. The clock moves to the maximum
-// (SearchShowerMaximum from the listed date), the recompute pass refreshes the side panel for that
-// time (the chart keeps its picture), the shower becomes the selected one, and the panel shows its
-// side-panel row, activity, maximum (the clock's month and day, and time), solar longitude of the
-// maximum, radiant, v, r and ZHR as the catalogue lists them. It stays until Esc.
+// Icon 9: the panel for the shower of entry listLine of the ActiveShowerList; nothing for a daytime
+// stream, for an entry that holds no shower, or while the ZHR calculator is open. The clock moves
+// to the maximum (SearchShowerMaximum from the listed date), the recompute pass refreshes the side
+// panel for that time (the chart keeps its picture), the shower becomes the selected one, and the
+// panel shows its side-panel row, activity, maximum (the clock's month and day, and time), solar
+// longitude of the maximum, radiant, v, r and ZHR as the catalogue lists them. showerInfoOpen is 1
+// while the panel is shown: until Esc, a click on its close box or the next chart redraw.
 void ShowShowerInformation(ProgramState& s);
 
 }  // namespace skyrond

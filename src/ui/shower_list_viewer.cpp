@@ -18,6 +18,9 @@ constexpr float kAdvance = 6;
 constexpr int kSymbolCodeBase = 20;
 constexpr int kLambdaCode = kSymbolCodeBase + 11;
 constexpr int kSheetColour = 15;
+// The daytime file has the activity right after the code (columns 21-23); the view puts a blank
+// between them, on the title line too, so that its headings stay over their columns.
+constexpr std::size_t kDaytimeCodeEnd = 23;
 const char* const kDaytimeTitle = "Daytime radio meteor streams";
 
 // Parentheses in the font's design (x 1..3, y 0..6): the font's codes 40 and 41 hold the
@@ -82,16 +85,19 @@ void DrawViewLine(ProgramState& s, const std::string& text, int line, float offs
       fromText = false;
     }
     DrawViewChar(s, x, y, c, fromText);
+    if (k == kDaytimeCodeEnd && s.daytimeListOpen == 1) x += kAdvance;
     // The narrower column before the solar longitude.
     if ((k == 49 && s.showerListOpen == 1) || (k == 48 && s.daytimeListOpen == 1)) x -= 2;
     x += kAdvance;
   }
 }
 
-// A view covers the whole chart, the ZHR calculator too: its fields would take the clicks meant
-// for the view's lines, and a clock step would draw it over the view.
+// A view covers the whole chart and its panels: the ZHR calculator's fields and the panels' close
+// boxes would take the clicks meant for the view's lines, and a clock step would draw the
+// calculator over the view.
 void CoverTheChart(ProgramState& s) {
   s.zhrCalcOpen = -1;
+  s.showerInfoOpen = -1;
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ bool CloseDaytimeList(ProgramState& s);
 // pen colour 7 for the title line, then 8 and 1 alternating. Characters start at x = -114, 6
 // pixels apart; a pair "0n", "1n" or "2n" starting before column 20 is drawn as the one symbol
 // character of code 20 + nn, and from column 19 on such a name is moved one character to the
-// right, so the columns after the name stay aligned. The title line draws "L" as the lambda
+// right, so the columns after the name stay aligned. The daytime list shows a blank between
+// the code and the activity, which its file's columns 23 and 24 join, on the title line too, so
+// that the headings stay over their columns. The title line draws "L" as the lambda
 // (solar longitude) of code 31. Parentheses of the text are drawn as parentheses: the stroke font
 // keeps symbols at their codes 40 and 41.
 void ShowCatalogueList(ProgramState& s);

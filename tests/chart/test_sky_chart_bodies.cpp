@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "astro/angles.h"
 #include "astro/transforms.h"
 #include "chart/bodies_layer.h"
 #include "chart/chart_page.h"
 #include "chart/projection.h"
+#include "chart/sky_chart.h"
 #include "program/chart_scenes.h"
 #include "test_paths.h"
 
@@ -294,6 +296,46 @@ TEST(Radiants, TheAntihelionSourceHasTwoCircles) {
   const float radius = 127.0f / 11;
   EXPECT_GE(ColourMatches(s, p.x, p.y, radius, 6), 3);
   EXPECT_GE(ColourMatches(s, p.x, p.y, radius - 2, 6), 3);
+}
+
+// A radiant or the antihelion source whose centre is below the horizon draws nothing on the
+// all-sky chart: the chart is the same as without it. On 13 December 2026 at 22:00 at Calar Alto
+// the sigma-Hydrids stand at -2.2 degrees and the Comae Berenicids at -0.6 (2026 list), close
+// enough to the horizon for a sliver of their circles or their codes to reach above it.
+TEST(Radiants, BelowTheHorizonTheAllSkyChartShowsNoneOfTheirMarks) {
+  scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2026, 12, 13);
+  ProgramState& s = *run.state;
+  scenes::SetSiteAndHour(s, 0, 22);
+  ASSERT_EQ(s.chartMode, kAllSkyView);
+  DrawSkyChart(s);
+  const auto withThem = s.screen.Page();
+  int justBelow = 0;
+  for (int e = 1; e <= static_cast<int>(s.activeShowers.activeCount); ++e) {
+    const float alt = EquatorialToHorizontal(s, s.radiants.ra[e], s.radiants.dec[e]).alt;
+    if (alt >= 0) continue;
+    justBelow += alt > DegToRad(-3);
+    s.radiants.known[e] = false;
+  }
+  ASSERT_EQ(justBelow, 2);
+  DrawSkyChart(s);
+  EXPECT_TRUE(withThem == s.screen.Page());
+}
+
+TEST(Radiants, BelowTheHorizonTheAllSkyChartShowsNoAntihelionSource) {
+  scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2026, 12, 13);
+  ProgramState& s = *run.state;
+  scenes::SetSiteAndHour(s, 0, 18.5f);
+  const float alt = RadToDeg(EquatorialToHorizontal(s, s.sunMoon.antRA, s.sunMoon.antDec).alt);
+  ASSERT_LT(alt, 0);
+  ASSERT_GT(alt, -2.5f) << "just below the horizon";
+  DrawSkyChart(s);
+  const auto justBelow = s.screen.Page();
+  // The same chart with the source at the nadir, far outside the chart.
+  const Equatorial nadir = HorizontalToEquatorial(s, -kPi / 2, 0);
+  s.sunMoon.antRA = nadir.ra;
+  s.sunMoon.antDec = nadir.dec;
+  DrawSkyChart(s);
+  EXPECT_TRUE(justBelow == s.screen.Page());
 }
 
 }  // namespace

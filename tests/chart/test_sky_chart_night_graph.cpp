@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "astro/clock.h"
@@ -250,6 +253,41 @@ TEST(NightGraph, TheShowerNameIsDrawnCleanAndItsBlanksDrawNothing) {
     }
     EXPECT_GT(letters, 20) << code;
   }
+}
+
+// A name of the whole 20 characters still ends a blank before the next day's date label (at
+// x0 + 200): it starts further left, after the first date label, and is drawn whole.
+TEST(NightGraph, ALongShowerNameStaysBetweenTheDateLabels) {
+  const std::string folder = testing::MakeTempFolder() + "skd/";
+  std::filesystem::copy(testing::DataFolder(), folder);
+  {
+    std::stringstream read;
+    read << std::ifstream(folder + "cat2026.tab", std::ios::binary).rdbuf();
+    std::string list = read.str();
+    const std::size_t at = list.find("Perseids            PER");
+    ASSERT_NE(at, std::string::npos);
+    list.replace(at, 20, "Perseids of Augustus");
+    std::ofstream(folder + "cat2026.tab", std::ios::binary) << list;
+  }
+  scenes::SceneRun run = scenes::StartAt(folder, 2026, 8, 12);
+  ProgramState& s = *run.state;
+  const int entry = ActiveEntryWithCode(s, "PER");
+  ASSERT_GT(entry, 0);
+  s.selectedShower = s.listLine = static_cast<float>(entry);
+  s.chartOptions.graphicInfoOpen = 1;
+  DrawSkyChart(s);
+  int first = 1000, last = -1000;
+  for (int x = kX0 - 20; x <= kX0 + 275; ++x) {
+    for (int y = kY0 + 111; y <= kY0 + 126; ++y) {
+      if (PixelAt(s, x, y) != 4) continue;
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  }
+  EXPECT_GT(first, kX0 + 6 + 6 * 6) << "after the first date label";
+  EXPECT_LT(last, kX0 + 200 - 6) << "a blank before the next day's label";
+  EXPECT_GT(last - first, 6 * 19 - 2) << "all 20 letters";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

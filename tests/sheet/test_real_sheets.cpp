@@ -9,9 +9,14 @@
 #include <memory>
 #include <optional>
 
+#include "astro/angles.h"
 #include "astro/astronomy_pass.h"
+#include "astro/clock.h"
+#include "astro/transforms.h"
+#include "blank_canvas.h"
 #include "core/whole_file.h"
 #include "sheet/observation_sheet.h"
+#include "sheet/sheet_font.h"
 #include "sheet_picture.h"
 #include "sheet_session.h"
 #include "showers/activity.h"
@@ -47,6 +52,8 @@ const std::vector<SheetCase>& Cases() {
       {"no_astronomical_night", 2007, 6, 21, 23, 0, 60.0f, "ZPE", "06-06217.bmp"},
       {"waxing_moon", 2007, 8, 22, 21, 0, {}, "PER", "PER08227.bmp"},
       {"waning_moon", 2007, 9, 5, 21, 0, {}, "AUR", "AUR09057.bmp"},
+      // The Quadrantids' radiant just below the northern horizon at 21:00.
+      {"low_quadrantids", 2007, 1, 2, 21, 0, 39.0f, "QUA", "QUA01027.bmp"},
   };
   return kCases;
 }
@@ -328,6 +335,63 @@ TEST(RealSheetNight, TwilightThatDoesNotOccurShowsMinusSignsAndNoBand) {
   EXPECT_GT(inked(360, 420, 1000), 20) << "the civil twilight's times are shown";
   for (int y : {700, 760}) EXPECT_EQ(m.picture.CountIn(1, 61, y + 5, 539, y + 5), 0);
   for (int lower : {23, 20}) EXPECT_EQ(m.picture.CountIn(lower, 61, 60, 539, 260), 0);
+}
+
+// The header of the shower table reads "R.A.": its letters and points one by one, with no caron
+// over the A (the text rule that makes ".A" an A with a caron is not applied to it).
+TEST(RealSheetNight, TheShowerTableHeaderReadsRA) {
+  const MadeSheet& m = Made(CaseNamed("perseids"));
+  ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+  SheetCanvas expected = sheettest::BlankCanvas(colour::kBlack);
+  expected.penWidth = 2;
+  const int codes[] = {'R', kNarrowPeriod, 'A', kNarrowPeriod};
+  for (int k = 0; k < 4; ++k) {
+    SheetTextState t;
+    t.textScale = 2;
+    t.penX = 438 + 12.0f * k;
+    t.penY = 540;
+    DrawSheetGlyph(*m.before, expected, t, codes[k]);
+  }
+  int inked = 0;
+  for (int x = 430; x <= 490; ++x) {
+    for (int y = 530; y <= 580; ++y) {
+      const bool drawn = SheetGetPixel(expected, x, y) == colour::kBlack;
+      inked += drawn;
+      EXPECT_EQ(m.picture.At(x, y) == colour::kBlack, drawn) << x << "," << y;
+    }
+  }
+  EXPECT_GT(inked, 50);
+}
+
+// On the three all-sky charts (21:00, 0:00, 3:00) a radiant whose centre is below the horizon
+// draws nothing, not even the sliver of its circles that the clip circle would let through; one
+// above it is drawn. Each listed shower draws in its own colour 159 + i, the picked one in red.
+TEST(RealSheetNight, RadiantsBelowTheHorizonAreNotDrawnOnTheAllSkyCharts) {
+  const MadeSheet& m = Made(CaseNamed("low_quadrantids"));
+  ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+  const float centres[3] = {840, 1295, 1750};
+  bool sliverCase = false;
+  for (int n = 0; n < 3; ++n) {
+    ProgramState at = *m.before;
+    at.clock.hour = 21.0f + 3.0f * static_cast<float>(n);
+    ComputeAstroTime(at);
+    ComputeSiderealTime(at);
+    for (int i = 1; i <= static_cast<int>(at.activeShowers.activeCount); ++i) {
+      if (!at.radiants.known[i]) continue;
+      const int shade = i == static_cast<int>(at.selectedShower) ? colour::kPicked : 159 + i;
+      const float alt =
+          RadToDeg(EquatorialToHorizontal(at, at.radiants.ra[i], at.radiants.dec[i]).alt);
+      const int cx = static_cast<int>(centres[n]);
+      const int drawn = m.picture.CountIn(shade, cx - 227, 1240 - 227, cx + 227, 1240 + 227);
+      if (alt < 0) {
+        EXPECT_EQ(drawn, 0) << "chart " << n << " shower " << i << " at " << alt;
+        sliverCase = sliverCase || alt > -3.5f;
+      } else if (alt > 1) {
+        EXPECT_GT(drawn, 10) << "chart " << n << " shower " << i << " at " << alt;
+      }
+    }
+  }
+  EXPECT_TRUE(sliverCase) << "a radiant close enough below the horizon for a sliver";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fake_input.h"
 #include "page_text.h"
 #include "program/main_loop.h"
+#include "test_paths.h"
 #include "ui/click_dispatch.h"
 #include "ui/refresh_panel.h"
 #include "ui_session.h"
@@ -21,6 +22,12 @@ using testing::StartSession;
 std::string Click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
+
+// The Perseids' row of the side panel on 12 August 2007 (IMO 2007), and the panels over it.
+constexpr const char* kPerseidsRow = "click -250 -72\n";
+constexpr const char* kInformationIcon = "click 154 220\n";
+constexpr const char* kZhrIcon = "click 180 220\n";
+constexpr const char* kAway = "move 250 -150\n";
 
 TEST(ToolbarIcon, MapsTheIconRowToIcons1To14) {
   const struct {
@@ -44,6 +51,26 @@ TEST(ToolbarClick, FirstAndSecondIconSwitchTheView) {
 
 // A fresh start shows the newest list; three presses of icon 6 step through 2006 and 2007 back
 // to it.
+// The strip above the chart (x 5..180, text row 3) holds the selected shower's row on the detail
+// chart only; the all-sky view clears it.
+TEST(ToolbarClick, TheAllSkyViewClearsTheStripAboveTheChart) {
+  auto session = StartSession(testing::DataFolder(), {2007, 8, 12}, testing::kImo2007);
+  ProgramState& s = session.s();
+  const auto inked = [&] {
+    int n = 0;
+    for (int x = 5; x <= 180; ++x) {
+      for (int y = 193; y <= 208; ++y) n += s.screen.GetPixel(x, y) != 0;
+    }
+    return n;
+  };
+  session.Run(std::string(kPerseidsRow));
+  ASSERT_EQ(s.chartMode, kDetailView);
+  EXPECT_GT(inked(), 100) << "the Perseids' row over the detail chart";
+  session.Run(Click(-64, 220));
+  EXPECT_EQ(s.chartMode, kAllSkyView);
+  EXPECT_EQ(inked(), 0);
+}
+
 TEST(ToolbarClick, IconSixStepsThroughTheCatalogueYears) {
   auto session = StartSession(FixtureDataFolder(), {2026, 8, 12});
   ProgramState& s = session.s();
@@ -133,6 +160,43 @@ TEST(ChartClick, CentresTheDetailChartOnTheClickedSky) {
   session.Run(Click(-92, 165));  // between the zoom buttons: a click into the chart
   EXPECT_EQ(s.zoomStep, 4) << "the detail chart keeps its zoom";
   EXPECT_NE(s.chartView.centreRa, ra);
+}
+
+TEST(PanelCloseBox, ClosesTheInformationPanelOrTheZhrCalculatorAsEscDoes) {
+  const struct {
+    const char* panel;
+    const char* icon;
+    int x, y;  // inside the close box
+  } cases[] = {{"information", kInformationIcon, 212, 133}, {"ZHR calculator", kZhrIcon, 173, 133}};
+  for (const auto& c : cases) {
+    auto byEsc = StartSession(testing::DataFolder(), {2007, 8, 12}, testing::kImo2007);
+    byEsc.Run(std::string(kPerseidsRow) + c.icon + "key Esc\n" + kAway);
+    auto byBox = StartSession(testing::DataFolder(), {2007, 8, 12}, testing::kImo2007);
+    ProgramState& s = byBox.s();
+    byBox.Run(std::string(kPerseidsRow) + c.icon + kAway);
+    ASSERT_TRUE(s.showerInfoOpen == 1 || s.zhrCalcOpen == 1) << c.panel;
+    byBox.Run(Click(c.x, c.y) + kAway);
+    EXPECT_EQ(s.showerInfoOpen, -1) << c.panel;
+    EXPECT_EQ(s.zhrCalcOpen, -1) << c.panel;
+    EXPECT_TRUE(s.screen.Page() == byEsc.s().screen.Page()) << c.panel;
+  }
+}
+
+TEST(PanelCloseBox, APanelCoveredByTheChartOrAListTakesNoClickThere) {
+  // After a chart redraw (the red button) the place of the information panel's close box is
+  // chart again; over the list view it is a line of the list.
+  auto redrawn = StartSession(testing::DataFolder(), {2007, 8, 12}, testing::kImo2007);
+  ProgramState& s = redrawn.s();
+  redrawn.Run(std::string(kPerseidsRow) + kInformationIcon + "click -281 230\n");
+  const float centreRa = s.chartView.centreRa;
+  redrawn.Run(Click(212, 133));
+  EXPECT_NE(s.chartView.centreRa, centreRa) << "the click centred the chart";
+
+  auto listed = StartSession(testing::DataFolder(), {2007, 8, 12}, testing::kImo2007);
+  ProgramState& t = listed.s();
+  listed.Run(std::string(kPerseidsRow) + kInformationIcon + "click 102 220\n" + Click(212, 133));
+  EXPECT_EQ(t.listHoverLine, 4) << "the click chose line 4 of the list";
+  EXPECT_EQ(t.showerListOpen, -1) << "and jumped to that shower's maximum";
 }
 
 TEST(ZoomClick, PlusAndMinusChangeTheZoomStep) {

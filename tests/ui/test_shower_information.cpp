@@ -42,7 +42,7 @@ TEST(ShowerInformation, ShowsTheCatalogueFieldsAndTheMaximum) {
       {9, 48, " Jul 17-Aug 24", 2},
       {10, 35, "Maximum 2007", 7},
       {10, 49, "Aug 13  06:30", 4},
-      {11, 35, "Solar longitude (J000)", 7},
+      {11, 35, "Solar longitude (J2000)", 7},
       {11, 59, "140", 2},
       {11, 63, "00", 2},
       {12, 35, "R.A.=", 7},
@@ -117,7 +117,7 @@ TEST(ShowerInformation, NothingForADaytimeStream) {
   session.Run(RowClick(2) + "move 250 -150\n");
   const Screen before = s.screen;
   session.Run(kInformationIcon + std::string("move 250 -150\n"));
-  EXPECT_EQ(s.showerInfoOpen, 1);
+  EXPECT_EQ(s.showerInfoOpen, -1) << "no panel is shown";
   EXPECT_EQ(s.clock.day, 7);
   EXPECT_EQ(s.clock.hour, 21);
   EXPECT_TRUE(before.Page() == s.screen.Page()) << "nothing is drawn";

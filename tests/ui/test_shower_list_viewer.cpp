@@ -193,6 +193,55 @@ TEST(DaytimeList, HasItsTitleAndBorrowsTheCatalogueFile) {
   EXPECT_EQ(testing::TextOnRow(s.screen, 17, 10, 10), "(IMO 2007)");
 }
 
+// Each heading of the title line starts where the values of its column start, and in the daytime
+// list a blank stands between the code (file columns 21-23) and the activity, which the file
+// joins ("OCEMay 07-Jun 09"). x: the text column of the view, 2 pixels less after the narrower
+// column (49 in the main list, 48 in the daytime list).
+TEST(ListViewer, HeadingsStandOverTheirColumns) {
+  const struct {
+    const char* view;
+    int line;  // of the view; 1 is the title line
+    int x;
+    char c;
+  } cases[] = {
+      // "Quadrantids         QUA Jan 01-Jan 05 Jan 04 283.16 230 +49 41 2.1 120"
+      {"main", 1, ColumnX(1), 'S'},
+      {"main", 2, ColumnX(1), 'Q'},
+      {"main", 1, ColumnX(25), 'A'},
+      {"main", 2, ColumnX(25), 'J'},
+      {"main", 1, ColumnX(39), 'M'},
+      {"main", 2, ColumnX(39), 'J'},
+      {"main", 1, ColumnX(53) - 2, 'R'},
+      {"main", 2, ColumnX(53) - 2, '2'},
+      {"main", 1, ColumnX(57) - 2, 'D'},
+      {"main", 2, ColumnX(57) - 2, '+'},
+      {"main", 1, ColumnX(68) - 2, 'Z'},
+      {"main", 2, ColumnX(68) - 2, '1'},
+      // "15-Cetids           OCEMay 07-Jun 09 May 14-May 25  28  -3", line 5 "Sextantids ... 152"
+      {"daytime", 2, ColumnX(21), 'O'},
+      {"daytime", 2, ColumnX(23), 'E'},
+      {"daytime", 1, ColumnX(25), 'A'},
+      {"daytime", 2, ColumnX(25), 'M'},
+      {"daytime", 1, ColumnX(39), 'M'},
+      {"daytime", 2, ColumnX(39), 'M'},
+      {"daytime", 1, ColumnX(53) - 2, 'R'},
+      {"daytime", 5, ColumnX(53) - 2, '1'},
+  };
+  auto main = OpenList(testing::DataFolder(), {2007, 8, 12});
+  auto daytime = StartSession(testing::DataFolder(), {2007, 8, 12}, testing::kImo2007);
+  daytime.Run(kDaytimeIcon);
+  for (const auto& c : cases) {
+    const bool isMain = std::string(c.view) == "main";
+    const ProgramState& s = isMain ? main.s() : daytime.s();
+    EXPECT_TRUE(GlyphDrawnAt(s.screen, c.x, Baseline(c.line, isMain ? 0 : -20), Glyph(s, c.c),
+                             LineColour(c.line)))
+        << c.view << " line " << c.line << " '" << c.c << "' at " << c.x;
+  }
+  const ProgramState& s = daytime.s();
+  EXPECT_FALSE(GlyphDrawnAt(s.screen, ColumnX(24), Baseline(2, -20), Glyph(s, 'M'), 1, false))
+      << "a blank after the code";
+}
+
 TEST(DaytimeList, EscEnterOrAnyClickGivesTheCatalogueFileBack) {
   for (const char* close : {"key Esc\n", "key Enter\n", "click -250 100\n", "click 200 0\n"}) {
     auto session = StartSession(testing::DataFolder(), {2007, 8, 12}, testing::kImo2007);
