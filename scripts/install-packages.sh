@@ -3,11 +3,11 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-dev pkg-config
-  libsdl2-dev libpng-dev
+  libsdl2-dev libpng-dev libhpdf-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev nlohmann-json3-dev
   python3 python3-numpy python3-scipy python3-skyfield
-  xvfb xdotool imagemagick desktop-file-utils
+  xvfb xdotool imagemagick desktop-file-utils poppler-utils util-linux
   bash-completion groff-base man-db
 )
 missing=()

@@ -1,4 +1,5 @@
 // skyrond: the interactive planning tool, its headless runs, and the batch commands.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -19,6 +20,9 @@ int RunCommandLine(const std::vector<std::string>& args, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond the file size limit (ulimit -f) then fails with EFBIG, which the writer
+  // reports naming the file, instead of the signal killing the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const char* argv0 = argc > 0 ? argv[0] : "skyrond";
   try {
     return RunCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), argv0);

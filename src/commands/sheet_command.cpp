@@ -12,7 +12,6 @@
 #include "core/data_folder.h"
 #include "program/batch_session.h"
 #include "sheet/observation_sheet.h"
-#include "sheet/sheet_png.h"
 #include "showers/activity.h"
 
 namespace skyrond {
@@ -23,6 +22,7 @@ struct SheetOptions {
   std::string shower;  // "" for the first active one
   std::string pictureFolder = "pictures/";
   bool png = false;
+  bool pdf = false;
   bool help = false;
 };
 
@@ -32,6 +32,7 @@ SheetOptions ParseSheetOptions(const std::vector<std::string>& args) {
   o.night = ReadNightOptions(found);
   o.help = found.count("--help") + found.count("-h") > 0;
   o.png = found.count("--png") > 0;
+  o.pdf = found.count("--pdf") > 0;
   if (found.count("--shower")) o.shower = found.at("--shower");
   if (found.count("--pictures")) {
     o.pictureFolder = ParsePictureFolderArgument(found.at("--pictures"));
@@ -39,8 +40,8 @@ SheetOptions ParseSheetOptions(const std::vector<std::string>& args) {
   return o;
 }
 
-// The start-up of the night.
-StartOptions StartOptionsOf(const NightOptions& night) {
+// The start-up of the night; it also clears the picture folder of stale temporary files.
+StartOptions StartOptionsOf(const NightOptions& night, const std::string& pictureFolder) {
   StartOptions start;
   start.dataFolder = night.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : night.dataFolder;
   start.date = night.date;
@@ -49,6 +50,7 @@ StartOptions StartOptionsOf(const NightOptions& night) {
   start.site = night.site;
   start.sitesFile = night.sitesFile;
   start.dataFolderFound = night.dataFolder.empty();
+  start.pictureFolder = pictureFolder;
   return start;
 }
 
@@ -66,7 +68,7 @@ std::string ActiveCodes(const ProgramState& s) {
 
 // Starts the program, picks the shower and writes the sheet; returns the exit code.
 int WriteSheet(const SheetOptions& o, std::ostream& out, std::ostream& err) {
-  BatchSession session(StartOptionsOf(o.night));
+  BatchSession session(StartOptionsOf(o.night, o.pictureFolder));
   ProgramState& s = session.State();
   const int entry = ActiveEntry(s, o.shower);
   if (entry == 0) {
@@ -76,16 +78,13 @@ int WriteSheet(const SheetOptions& o, std::ostream& out, std::ostream& err) {
   }
   s.listLine = static_cast<float>(entry);
   s.selectedShower = static_cast<float>(entry);
-  const SheetOutcome outcome = MakeObservationSheet(s, o.pictureFolder);
+  const SheetOutcome outcome =
+      MakeObservationSheet(s, s.pictureFolder, SheetCopies{.png = o.png, .pdf = o.pdf});
+  if (!outcome.path.empty()) out << outcome.path << "\n";
+  for (const std::string& copy : outcome.copies) out << copy << "\n";
   if (!outcome.Written()) {
     err << "skyrond sheet: " << outcome.error << "\n";
     return kDataExitCode;
-  }
-  out << outcome.path << "\n";
-  if (o.png) {
-    const std::string png = outcome.path.substr(0, outcome.path.size() - 4) + ".png";
-    WriteSheetPng(outcome.path, png);
-    out << png << "\n";
   }
   return 0;
 }
@@ -96,7 +95,7 @@ const CommandHelp& SheetHelp() {
   static const CommandHelp kHelp{
       "sheet",
       "The printable observation sheet of a night for an active shower, as toolbar icon 12 "
-      "writes it; prints the file's path.",
+      "writes it; prints the paths of the files written.",
       {},
       NightOptionsWith({
           {"--shower", "CODE", "the active shower, by its code (default: the first listed)",
@@ -104,6 +103,8 @@ const CommandHelp& SheetHelp() {
           {"--pictures", "DIR", "where the sheet goes (default: pictures/, made when missing)",
            ValueKind::kFolder},
           {"--png", "", "write the same picture as an 8-bit palette PNG beside it as well",
+           ValueKind::kFlag},
+          {"--pdf", "", "write it as a print-ready A4 PDF beside it as well (as icon 12 does)",
            ValueKind::kFlag},
       })};
   return kHelp;

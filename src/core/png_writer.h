@@ -1,8 +1,9 @@
-// Writes 8-bit palette PNG pictures: the page (each pixel's value is its colour index, the palette
-// holds the 16 colours the indices currently show) and any other indexed picture.
+// 8-bit palette PNG pictures: the page (each pixel's value is its colour index, the palette holds
+// the 16 colours the indices currently show) and any other indexed picture, encoded in memory.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,19 +12,29 @@
 
 namespace skyrond {
 
+// A picture of one palette index per pixel, as it lies in memory: `topRow` points to the first
+// byte of its top row, and `rowStep` bytes lead from a row to the one below it (negative for a
+// picture stored bottom row first, as a BMP file is).
 struct IndexedPicture {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;                  // width x height, top row first
+  const std::uint8_t* topRow = nullptr;
+  std::ptrdiff_t rowStep = 0;
   std::vector<std::array<std::uint8_t, 3>> palette;  // 1..256 colours, red, green, blue
 };
 
-// Throws DataError("<path>: cannot write the picture: <reason>") when the file cannot be
-// written; a half-written file is removed.
-void WriteIndexedPng(const IndexedPicture& picture, const std::string& path);
+enum class PngPacking {
+  kSmall,  // libpng's default compression
+  kFast,   // zlib level 1 with run-length matches only: several times faster on pictures with
+           // long runs of one colour (the sheet), at a slightly larger file
+};
 
-// Throws DataError("<path>: cannot write the picture: <reason>") when the file cannot be
-// written; a half-written file is removed.
+// The PNG file's bytes. Throws DataError("the picture cannot be encoded as PNG (<reason>)"),
+// which only a lack of memory causes.
+std::vector<std::uint8_t> EncodeIndexedPng(const IndexedPicture& picture, PngPacking packing);
+
+// Writes the page as the PNG file `path` through ReplaceFile (a link at the name is replaced,
+// never followed). Throws FileWriteError naming the file and the reason.
 void WritePagePng(const Screen& screen, const std::string& path);
 
 }  // namespace skyrond

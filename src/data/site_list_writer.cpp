@@ -63,7 +63,7 @@ std::string SiteListText(const SiteList& list) {
 
 void WriteSiteList(const std::string& path, const SiteList& list) {
   const std::string text = SiteListText(list);
-  ReplaceFile(path, text.data(), text.size());
+  ReplaceFile(path, text.data(), text.size(), AtLink::kReplaceTarget);
 }
 
 void WriteOwnSiteList(const std::string& path, const SiteList& list) {

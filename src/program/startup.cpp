@@ -87,6 +87,8 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
 void StartProgram(ProgramState& s, const StartOptions& options) {
   s.dataFolder = options.dataFolder;
   if (!options.pictureFolder.empty()) s.pictureFolder = options.pictureFolder;
+  // A sheet killed between naming its temporary files and their rename leaves them behind.
+  RemoveStaleTempFilesIn(s.pictureFolder);
   LoadReferenceData(s, options);
   DrawToolbar(s);
   DrawPanelFrame(s);

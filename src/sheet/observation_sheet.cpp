@@ -1,5 +1,6 @@
 #include "sheet/observation_sheet.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "core/data_error.h"
@@ -9,6 +10,7 @@
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_progress.h"
 #include "sheet/sheet_texts.h"
+#include "showers/shower_names.h"
 
 namespace skyrond {
 namespace {
@@ -81,12 +83,29 @@ void DrawSheet(ProgramState& s, SheetDrawing& d) {
 
 SheetOutcome Failed(ProgramState& s, const std::string& error) {
   ShowSheetMessage(s, error, true);
-  return {"", error};
+  return {"", {}, error};
+}
+
+// "Observation sheet: Perseids (PER), night of 2007-08-12".
+std::string SheetTitle(const ShowerRecord& shower, const SkyClock& clock) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(clock.year),
+                static_cast<int>(clock.month), static_cast<int>(clock.day));
+  return "Observation sheet: " + SpelledShowerName(shower.name) + " (" + shower.code +
+         "), night of " + date;
+}
+
+// "Sheet written: pictures/PER08127.bmp, pictures/PER08127.pdf", then the error of a copy.
+std::string WrittenMessage(const SheetOutcome& outcome) {
+  std::string text = "Sheet written: " + outcome.path;
+  for (const std::string& copy : outcome.copies) text += ", " + copy;
+  return outcome.error.empty() ? text : text + ". " + outcome.error;
 }
 
 }  // namespace
 
-SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder) {
+SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder,
+                                  const SheetCopies& copies) {
   const int line = static_cast<int>(s.listLine);
   const int listed = ListedShowerCount(s);
   if (line < 1 || line > listed) {
@@ -95,6 +114,7 @@ SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFol
   }
   const int slot = s.activeShowers.entries[line];
   const std::string fileName = SheetFileName(ShowerFileCode(s, slot), s.clock);
+  const std::string title = SheetTitle(s.catalogue.slots[slot], s.clock);
   std::vector<std::uint8_t> head;
   try {
     head = ReadSheetTemplate(s.dataFolder);
@@ -108,18 +128,23 @@ SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFol
   WriteSheetHeader(d.canvas, head);
   SheetProgress(s, d.canvas);
   s.sheetMode = 1;
-  std::string path;
+  SheetFilesWritten written;
   try {
     DrawSheet(s, d);
-    path = WriteSheetFile(d.canvas, pictureFolder, fileName);
+    written = WriteSheetFiles(d.canvas, pictureFolder, fileName, copies, title);
   } catch (const DataError& e) {
+    written = {{}, e.what()};
+  }
+  if (written.paths.empty()) {
     RemoveSheetProgress(s, d.canvas);
     user.GiveBack(s, false);
-    return Failed(s, e.what());
+    return Failed(s, written.error);
   }
   user.GiveBack(s, true);
-  ShowSheetMessage(s, "Sheet written: " + path, false);
-  return {path, ""};
+  SheetOutcome outcome{written.paths.front(), {}, written.error};
+  outcome.copies.assign(written.paths.begin() + 1, written.paths.end());
+  ShowSheetMessage(s, WrittenMessage(outcome), !outcome.Written());
+  return outcome;
 }
 
 }  // namespace skyrond

@@ -13,27 +13,32 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "sheet/sheet_file.h"
 
 namespace skyrond {
 
 struct SheetOutcome {
-  std::string path;   // the written file
-  std::string error;  // why no file was written ("" when it was)
+  std::string path;                 // the BMP file written ("" when none was)
+  std::vector<std::string> copies;  // the PNG and PDF written beside it
+  std::string error;                // why a file was not written ("" when all were)
 
   bool Written() const { return error.empty(); }
 };
 
 // Draws the sheet from the state the last recompute pass left and writes it into pictureFolder
 // (created when missing) as code + month + day + last digit of the year + ".bmp", for example
-// PER08127.bmp for the Perseids on 12 August 2007. The file appears only complete. Afterwards
-// the indicator's place on the screen shows the written path, or the error (file and reason),
-// until the next chart redraw.
+// PER08127.bmp for the Perseids on 12 August 2007, and the copies asked for (a PNG, a PDF) of
+// the same picture beside it (WriteSheetFiles: each file appears only complete, never through a
+// link at its name). Afterwards the indicator's place on the screen shows the written paths, or
+// the error (file and reason), until the next chart redraw. The PDF's title names the shower
+// and the night.
 //
 // Nothing of a failure ends the program or changes the user's state: no shower picked, a missing
 // "hlavsk.dat" (found before anything is drawn) or another data file, a folder or file that
-// cannot be written. After a written sheet the state is the user's again except the chart view,
-// which is left as the sheet's detail chart (zoom step 4 around the radiant) for the next chart
-// redraw to show.
-SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder);
+// cannot be written. After a written BMP (even when a copy then failed) the state is the user's
+// again except the chart view, which is left as the sheet's detail chart (zoom step 4 around the
+// radiant) for the next chart redraw to show.
+SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder,
+                                  const SheetCopies& copies = {});
 
 }  // namespace skyrond

@@ -126,7 +126,7 @@ void RunToolbarIcon(ProgramState& s, int icon) {
       ToggleNightVision(s);
       break;
     case 12:
-      MakeObservationSheet(s, s.pictureFolder);
+      MakeObservationSheet(s, s.pictureFolder, SheetCopies{.pdf = true});
       break;
     case 13:
       s.siteEditorOpen = -s.siteEditorOpen;

@@ -55,15 +55,9 @@ TEST(WritePagePng, ReportsAFileThatCannotBeCreated) {
     WritePagePng(Screen{}, path);
     FAIL() << "no error";
   } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind(path + ": cannot write the picture: ", 0), 0u)
-        << e.what();
+    EXPECT_EQ(std::string(e.what()),
+              path + ": the file cannot be written (No such file or directory)");
   }
-}
-
-TEST(WritePagePng, ReportsAFullDevice) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_THROW(WritePagePng(Screen{}, "/dev/full"), DataError);
-  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The locality list written by the locality editor: its exact text, its round trip through the
 // reader, the atomic replacement that never loses the old list, follows a link to its target,
 // keeps the file's permissions and leaves no temporary file behind, even when killed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -193,29 +195,30 @@ TEST(SiteListWriter, TheNewFileKeepsTheOldPermissionBits) {
   }
 }
 
-// The pid of a process that has ended.
-pid_t EndedPid() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
-TEST(SiteListWriter, StaleTemporaryFilesOfEndedWritesAreRemoved) {
+// The clean-up at start-up removes the list's temporary files that no process holds locked (a
+// killed save's) and keeps a live save's, and the temporary files of other files. The process id
+// in a name decides nothing: a stale file may carry the id of a running process (ids are reused)
+// and a live one an id unknown here (a writer in another process namespace or on another machine).
+TEST(SiteListWriter, StaleTemporaryFilesOfTheListAreRemovedAndLiveOnesKept) {
   const ScratchFolder folder;
   const std::string path = folder.Write("miesta.dat", "old list");
-  const std::string ended = "miesta.dat.tmp" + std::to_string(EndedPid()) + "-12345";
-  const std::string running = "miesta.dat.tmp" + std::to_string(getpid()) + "-678";
-  folder.Write(ended, "half");
-  for (const std::string& kept : {running, std::string("miesta.dat.tmpx-1"),
-                                  std::string("miesta.dat.tmp12-"), std::string("notes.txt")}) {
-    folder.Write(kept, "kept");
+  const std::string stale = folder.Write("miesta.dat.tmp4194305-12345", "half");
+  const std::string staleOfRunningId =
+      folder.Write("miesta.dat.tmp" + std::to_string(getpid()) + "-9", "half");
+  const std::string live = folder.Write("miesta.dat.tmp4194306-678", "being written");
+  const int liveLock = open(live.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(liveLock, LOCK_EX), 0);
+  const std::vector<std::string> kept = {"miesta.dat.tmp4194306-678", "miesta.dat.tmpx-1",
+                                         "miesta.dat.tmp12-", "notes.txt.tmp1-2", "notes.txt"};
+  for (const std::string& name : kept) {
+    if (!std::filesystem::exists(folder.Path(name))) folder.Write(name, "kept");
   }
   RemoveStaleTempFiles(path);
-  EXPECT_FALSE(std::filesystem::exists(folder.Path(ended)));
-  for (const std::string& kept : {running, std::string("miesta.dat.tmpx-1"),
-                                  std::string("miesta.dat.tmp12-"), std::string("notes.txt")}) {
-    EXPECT_TRUE(std::filesystem::exists(folder.Path(kept))) << kept;
+  close(liveLock);
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_FALSE(std::filesystem::exists(staleOfRunningId));
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(std::filesystem::exists(folder.Path(name))) << name;
   }
   EXPECT_EQ(ReadBytes(path), "old list");
 }

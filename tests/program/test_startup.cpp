@@ -12,6 +12,7 @@
 #include "core/data_error.h"
 #include "platform/script_input.h"
 #include "program/startup.h"
+#include "stopped_writer.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -167,6 +168,30 @@ TEST(StartOptions, TimeAndSiteReplaceTheStartValuesButNotTheStoredSite) {
   EXPECT_EQ(s->siteConstants.timeZone, s->siteList.sites[2].timeZone);
   EXPECT_EQ(FileBytes(testing::DataFolder() + "miesta.dat"), before);
   ExitProgram(*s);
+}
+
+// A sheet killed before its rename leaves named temporary files in the picture folder: the next
+// start removes them, but not those of a sheet another run is writing at the same time.
+TEST(StartOptions, TheStartRemovesStaleTemporaryFilesOfThePictureFolder) {
+  const std::string pictures = testing::MakeTempFolder();
+  testing::HeldFolder held(pictures);
+  testing::StoppedWriter killed(held, {pictures + "PER08127.bmp", pictures + "PER08127.pdf"},
+                                "old");
+  killed.Kill();
+  testing::StoppedWriter live(held, {pictures + "GEM12147.bmp"}, "live");
+  auto s = std::make_unique<ProgramState>();
+  ScriptInput input("");
+  s->input = &input;
+  StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 13}};
+  options.pictureFolder = pictures;
+  StartProgram(*s, options);
+  ExitProgram(*s);
+  const std::vector<std::string> left = testing::TempFileNames(pictures);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind("GEM12147.bmp.tmp", 0), 0u) << left[0];
+  held.Release();
+  EXPECT_EQ(live.Wait(), 0);
+  std::filesystem::remove_all(pictures);
 }
 
 }  // namespace
