@@ -86,13 +86,13 @@ SheetOutcome Failed(ProgramState& s, const std::string& error) {
   return {"", {}, error};
 }
 
-// "Observation sheet: Perseids (PER), night of 2007-08-12".
-std::string SheetTitle(const ShowerRecord& shower, const SkyClock& clock) {
+// "Observation sheet: Perseids (PER), night of 2007-08-12", with the code the file name has.
+std::string SheetTitle(const ShowerRecord& shower, const std::string& code, const SkyClock& clock) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(clock.year),
                 static_cast<int>(clock.month), static_cast<int>(clock.day));
-  return "Observation sheet: " + SpelledShowerName(shower.name) + " (" + shower.code +
-         "), night of " + date;
+  return "Observation sheet: " + SpelledShowerName(shower.name) + " (" + code + "), night of " +
+         date;
 }
 
 // "Sheet written: pictures/PER08127.bmp, pictures/PER08127.pdf", then the error of a copy.
@@ -113,8 +113,9 @@ SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFol
                                 : "No sheet: pick a shower in the side panel first.");
   }
   const int slot = s.activeShowers.entries[line];
-  const std::string fileName = SheetFileName(ShowerFileCode(s, slot), s.clock);
-  const std::string title = SheetTitle(s.catalogue.slots[slot], s.clock);
+  const std::string code = ShowerFileCode(s, slot);
+  const std::string fileName = SheetFileName(code, s.clock);
+  const std::string title = SheetTitle(s.catalogue.slots[slot], code, s.clock);
   std::vector<std::uint8_t> head;
   try {
     head = ReadSheetTemplate(s.dataFolder);

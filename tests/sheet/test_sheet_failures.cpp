@@ -137,6 +137,28 @@ TEST_F(FailedSheet, NoShowerPicked) {
   ExpectUntouched();
 }
 
+// The PDF that icon 12 writes beside the BMP cannot take its name (a folder has it): the BMP is
+// written, the PDF's failure is shown as an error (in red, colour 4) and no temporary file is
+// left.
+TEST_F(FailedSheet, APdfThatCannotBeWrittenIsReportedAndTheBmpStays) {
+  fs::create_directories(work_ + "pictures/PER08127.pdf/inside");
+  const SheetOutcome out = MakeObservationSheet(s(), work_ + "pictures", SheetCopies{.pdf = true});
+  EXPECT_FALSE(out.Written());
+  EXPECT_EQ(out.path, work_ + "pictures/PER08127.bmp");
+  EXPECT_TRUE(out.copies.empty());
+  EXPECT_NE(out.error.find("pictures/PER08127.pdf: the file cannot be written (Is a directory)"),
+            std::string::npos)
+      << out.error;
+  EXPECT_EQ(fs::file_size(out.path), 1078u + 2000u * 1500u);
+  EXPECT_EQ(FilesIn(work_ + "pictures"),
+            (std::vector<std::string>{"PER08127.bmp", "PER08127.pdf", "PER08127.pdf/inside"}));
+  int red = 0;
+  for (const std::uint8_t pixel : s().screen.Page()) red += pixel == 4 ? 1 : 0;
+  int redBefore = 0;
+  for (const std::uint8_t pixel : before_->screen.Page()) redBefore += pixel == 4 ? 1 : 0;
+  EXPECT_GT(red, redBefore + 100) << "the reason is shown in red";
+}
+
 // An old sheet of the same name is replaced whole.
 TEST_F(FailedSheet, AnOldSheetIsReplaced) {
   fs::create_directories(work_ + "pictures");
