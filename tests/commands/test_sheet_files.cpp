@@ -72,10 +72,13 @@ TEST_F(SheetFiles, LinksAtThePicturesNamesAreReplacedNotFollowed) {
 
 // In a world-writable sticky folder another user's link cannot be replaced: the sheet fails with
 // that reason and the link's target, in a folder the user may write, is not touched. The run
-// needs another user than the link's owner: as root it runs as nobody (65534).
+// needs another user than the link's owner: as root it runs as nobody (65534), with copies of the
+// program and its data where nobody can read them, wherever the build tree lies.
 TEST_F(SheetFiles, AnotherUsersLinkInAStickyFolderFailsTheSheetAndIsNotFollowed) {
   ASSERT_EQ(geteuid(), 0u) << "planting another user's link needs root; run the tests as root";
   ASSERT_EQ(std::system("command -v setpriv > /dev/null"), 0) << "setpriv (util-linux) missing";
+  fs::copy_file(SKYROND_BINARY, Path("skyrond"));
+  fs::copy(testing::DataFolder(), Path("skd"));
   fs::create_directories(Path("shared"));
   fs::create_directories(Path("other"));
   ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
@@ -85,9 +88,11 @@ TEST_F(SheetFiles, AnotherUsersLinkInAStickyFolderFailsTheSheetAndIsNotFollowed)
   ASSERT_EQ(chmod(Path("other/victim.txt").c_str(), 0666), 0);
   fs::create_symlink("../other/victim.txt", Path("shared/PER08127.bmp"));
 
-  const RunResult r =
-      testing::RunSkyrondIn(folder_, "sheet --pictures shared " + kPerseidNight + Data(),
-                            "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  const RunResult r = testing::RunShellIn(
+      folder_,
+      "setpriv --reuid=65534 --regid=65534 --clear-groups $TIMEOUT ./skyrond sheet "
+      "--pictures shared --data skd " +
+          kPerseidNight);
 
   EXPECT_EQ(r.code, 1) << r.out << r.err;
   EXPECT_EQ(r.out, "");
