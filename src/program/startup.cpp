@@ -4,6 +4,7 @@
 #include "astro/planet_file.h"
 #include "core/input.h"
 #include "core/pointer.h"
+#include "core/replace_file.h"
 #include "data/reference_files.h"
 #include "data/site_list_place.h"
 #include "showers/catalogue.h"

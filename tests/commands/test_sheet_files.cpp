@@ -16,6 +16,7 @@
 #include "sheet_raster.h"
 #include "stopped_writer.h"
 #include "test_paths.h"
+#include "unprivileged.h"
 
 namespace skyrond {
 namespace {
@@ -72,11 +73,11 @@ TEST_F(SheetFiles, LinksAtThePicturesNamesAreReplacedNotFollowed) {
 
 // In a world-writable sticky folder another user's link cannot be replaced: the sheet fails with
 // that reason and the link's target, in a folder the user may write, is not touched. The run
-// needs another user than the link's owner: as root it runs as nobody (65534), with copies of the
-// program and its data where nobody can read them, wherever the build tree lies.
+// needs another user than the link's owner: the test plants the link as root and runs the sheet
+// as an unprivileged user, with copies of the program and its data that anyone can read,
+// wherever the build tree lies.
 TEST_F(SheetFiles, AnotherUsersLinkInAStickyFolderFailsTheSheetAndIsNotFollowed) {
   ASSERT_EQ(geteuid(), 0u) << "planting another user's link needs root; run the tests as root";
-  ASSERT_EQ(std::system("command -v setpriv > /dev/null"), 0) << "setpriv (util-linux) missing";
   fs::copy_file(SKYROND_BINARY, Path("skyrond"));
   fs::copy(testing::DataFolder(), Path("skd"));
   fs::create_directories(Path("shared"));
@@ -88,17 +89,15 @@ TEST_F(SheetFiles, AnotherUsersLinkInAStickyFolderFailsTheSheetAndIsNotFollowed)
   ASSERT_EQ(chmod(Path("other/victim.txt").c_str(), 0666), 0);
   fs::create_symlink("../other/victim.txt", Path("shared/PER08127.bmp"));
 
-  const RunResult r = testing::RunShellIn(
-      folder_,
-      "setpriv --reuid=65534 --regid=65534 --clear-groups $TIMEOUT ./skyrond sheet "
-      "--pictures shared --data skd " +
-          kPerseidNight);
-
-  EXPECT_EQ(r.code, 1) << r.out << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err,
-            "skyrond sheet: shared/PER08127.bmp: the file cannot be written (Operation not "
-            "permitted)\n");
+  testing::AsUnprivilegedUser({}, [&] {
+    const RunResult r = testing::RunShellIn(
+        folder_, "$TIMEOUT ./skyrond sheet --pictures shared --data skd " + kPerseidNight);
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "skyrond sheet: shared/PER08127.bmp: the file cannot be written (Operation not "
+              "permitted)\n");
+  });
   EXPECT_EQ(fs::read_symlink(Path("shared/PER08127.bmp")), "../other/victim.txt");
   EXPECT_TRUE(ReadFile(Path("other/victim.txt")) == "someone's file");
   EXPECT_TRUE(TempFileNames(Path("shared")).empty());
