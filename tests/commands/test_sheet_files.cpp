@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "data/scratch_files.h"
 #include "run_skyrond.h"
 #include "sheet_raster.h"
 #include "stopped_writer.h"
@@ -36,20 +36,12 @@ std::string Data() {
   return " --data " + testing::DataFolder();
 }
 
-void Write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class SheetFiles : public ::testing::Test {
  protected:
-  void SetUp() override { folder_ = testing::MakeTempFolder(); }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string Path(const std::string& name) const { return folder_ + name; }
+  std::string Path(const std::string& name) const { return scratch_.Path(name); }
 
-  std::string folder_;
+  const testing::ScratchFolder scratch_;
+  const std::string& folder_ = scratch_.Folder();
 };
 
 // In a folder of one's own the links are replaced by the files; what they point to stays.
@@ -57,7 +49,7 @@ TEST_F(SheetFiles, LinksAtThePicturesNamesAreReplacedNotFollowed) {
   fs::create_directories(Path("pictures"));
   fs::create_directories(Path("other"));
   for (const char* extension : {".bmp", ".png", ".pdf"}) {
-    Write(Path("other/victim") + extension, "someone's file");
+    testing::WriteBytes(Path("other/victim") + extension, "someone's file");
     fs::create_symlink(std::string("../other/victim") + extension,
                        Path("pictures/PER08127") + extension);
   }
@@ -85,7 +77,7 @@ TEST_F(SheetFiles, AnotherUsersLinkInAStickyFolderFailsTheSheetAndIsNotFollowed)
   ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
   ASSERT_EQ(chmod(Path("shared").c_str(), 01777), 0);
   ASSERT_EQ(chmod(Path("other").c_str(), 0777), 0);
-  Write(Path("other/victim.txt"), "someone's file");
+  testing::WriteBytes(Path("other/victim.txt"), "someone's file");
   ASSERT_EQ(chmod(Path("other/victim.txt").c_str(), 0666), 0);
   fs::create_symlink("../other/victim.txt", Path("shared/PER08127.bmp"));
 
@@ -108,7 +100,7 @@ TEST_F(SheetFiles, AnotherUsersLinkInAStickyFolderFailsTheSheetAndIsNotFollowed)
 // sheet stays and no temporary file is left.
 TEST_F(SheetFiles, AFileSizeLimitIsAnErrorNamingTheFile) {
   fs::create_directories(Path("pictures"));
-  Write(Path("pictures/PER08127.bmp"), "the old sheet");
+  testing::WriteBytes(Path("pictures/PER08127.bmp"), "the old sheet");
   const RunResult r =
       testing::RunSkyrondIn(folder_, "sheet --png " + kPerseidNight + Data(), "ulimit -f 1000;");
   EXPECT_EQ(r.code, 1) << r.err;

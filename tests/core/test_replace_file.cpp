@@ -2,16 +2,15 @@
 // through; each writer has its own temporary file; a set is committed in order and a failure
 // keeps what it did not reach; stale temporary files are told from live ones by their lock.
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/replace_file.h"
+#include "data/scratch_files.h"
 #include "stopped_writer.h"
 #include "test_paths.h"
 
@@ -21,25 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFileNames;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class ReplaceFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { folder_ = testing::MakeTempFolder(); }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string Path(const std::string& name) const { return folder_ + name; }
+  std::string Path(const std::string& name) const { return scratch_.Path(name); }
 
-  std::string folder_;
+  const testing::ScratchFolder scratch_;
+  const std::string& folder_ = scratch_.Folder();
 };
 
 struct PlantedLink {
@@ -63,7 +49,7 @@ TEST_F(ReplaceFileTest, ALinkAtTheNameIsReplacedAndItsTargetNeverWritten) {
     fs::remove_all(Path("other"));
     fs::create_directories(Path("pictures"));
     fs::create_directories(Path("other"));
-    Write(Path("other/victim.txt"), "someone's text");
+    testing::WriteBytes(Path("other/victim.txt"), "someone's text");
     fs::create_symlink("victim.txt", Path("other/link"));
     const std::string link = *c.link ? c.link : Path(c.target);
     fs::create_symlink(link, Path("pictures/out.png"));
@@ -71,8 +57,8 @@ TEST_F(ReplaceFileTest, ALinkAtTheNameIsReplacedAndItsTargetNeverWritten) {
     ReplaceFile(Path("pictures/out.png"), "picture", 7);
 
     EXPECT_FALSE(fs::is_symlink(Path("pictures/out.png"))) << c.what;
-    EXPECT_EQ(Read(Path("pictures/out.png")), "picture") << c.what;
-    EXPECT_EQ(Read(Path("other/victim.txt")), "someone's text") << c.what;
+    EXPECT_EQ(testing::ReadBytes(Path("pictures/out.png")), "picture") << c.what;
+    EXPECT_EQ(testing::ReadBytes(Path("other/victim.txt")), "someone's text") << c.what;
     EXPECT_TRUE(fs::is_symlink(Path("other/link"))) << c.what;
     EXPECT_FALSE(fs::exists(Path("other/missing.txt"))) << c.what;
     EXPECT_TRUE(TempFileNames(Path("pictures")).empty()) << c.what;
@@ -84,28 +70,28 @@ TEST_F(ReplaceFileTest, ALinkAtTheNameIsReplacedAndItsTargetNeverWritten) {
 // the file is always one writer's whole bytes.
 TEST_F(ReplaceFileTest, InterleavedWritersOfOneNameNeverMixTheirBytes) {
   const std::string path = Path("sheet.bmp");
-  Write(path, "old");
+  testing::WriteBytes(path, "old");
   FileReplacement first(path);
   FileReplacement second(path);
   first.Write("AAAA", 4);
   second.Write("BBBBBBBB", 8);
   first.Write("AAAA", 4);
-  EXPECT_EQ(Read(path), "old");
+  EXPECT_EQ(testing::ReadBytes(path), "old");
   second.Commit();
-  EXPECT_EQ(Read(path), "BBBBBBBB");
+  EXPECT_EQ(testing::ReadBytes(path), "BBBBBBBB");
   first.Commit();
-  EXPECT_EQ(Read(path), "AAAAAAAA");
+  EXPECT_EQ(testing::ReadBytes(path), "AAAAAAAA");
   EXPECT_EQ(TempFileNames(folder_), std::vector<std::string>{});
 }
 
 TEST_F(ReplaceFileTest, AReplacementGivenUpLeavesTheOldFileAndNoTrace) {
   const std::string path = Path("sheet.pdf");
-  Write(path, "old");
+  testing::WriteBytes(path, "old");
   {
     FileReplacement file(path);
     file.Write("new", 3);
   }
-  EXPECT_EQ(Read(path), "old");
+  EXPECT_EQ(testing::ReadBytes(path), "old");
   EXPECT_EQ(fs::directory_iterator(folder_)->path().filename(), "sheet.pdf");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
@@ -113,9 +99,9 @@ TEST_F(ReplaceFileTest, AReplacementGivenUpLeavesTheOldFileAndNoTrace) {
 // A set stops at its first failure: the files before it are written, the ones after it keep
 // their old contents, and no temporary file is left.
 TEST_F(ReplaceFileTest, ASetCommitsInOrderUpToItsFirstFailure) {
-  Write(Path("a.bmp"), "old a");
+  testing::WriteBytes(Path("a.bmp"), "old a");
   fs::create_directories(Path("b.png/inside"));  // a folder cannot be replaced by a file
-  Write(Path("c.pdf"), "old c");
+  testing::WriteBytes(Path("c.pdf"), "old c");
   std::vector<FileReplacement> files;
   for (const char* name : {"a.bmp", "b.png", "c.pdf"}) {
     files.emplace_back(Path(name));
@@ -132,9 +118,9 @@ TEST_F(ReplaceFileTest, ASetCommitsInOrderUpToItsFirstFailure) {
   EXPECT_FALSE(files[1].Committed());
   EXPECT_FALSE(files[2].Committed());
   files.clear();
-  EXPECT_EQ(Read(Path("a.bmp")), "new");
+  EXPECT_EQ(testing::ReadBytes(Path("a.bmp")), "new");
   EXPECT_TRUE(fs::is_directory(Path("b.png/inside")));
-  EXPECT_EQ(Read(Path("c.pdf")), "old c");
+  EXPECT_EQ(testing::ReadBytes(Path("c.pdf")), "old c");
   EXPECT_EQ(TempFileNames(folder_), std::vector<std::string>{});
 }
 
@@ -154,7 +140,7 @@ TEST_F(ReplaceFileTest, TheCleanUpRemovesAKilledWritersFilesAndKeepsALiveOnes) {
   EXPECT_EQ(left[0].rfind("GEM12147.bmp.tmp", 0), 0u) << left[0];
   held.Release();
   EXPECT_EQ(live.Wait(), 0);
-  EXPECT_EQ(Read(Path("GEM12147.bmp")), "live");
+  EXPECT_EQ(testing::ReadBytes(Path("GEM12147.bmp")), "live");
   EXPECT_FALSE(fs::exists(Path("PER08127.bmp")));
   EXPECT_EQ(TempFileNames(folder_), std::vector<std::string>{});
 }
@@ -162,14 +148,14 @@ TEST_F(ReplaceFileTest, TheCleanUpRemovesAKilledWritersFilesAndKeepsALiveOnes) {
 // Only regular files of the temporary names are removed: anything else with such a name, and
 // a file of another name, stays; a FIFO does not stop the clean-up.
 TEST_F(ReplaceFileTest, TheCleanUpLeavesEverythingElse) {
-  Write(Path("notes.txt"), "notes");
-  Write(Path("a.bmp.tmp12"), "not a temporary name");
-  Write(Path(".tmp1-2"), "no file name before the mark");
-  Write(Path("victim.txt"), "someone's text");
+  testing::WriteBytes(Path("notes.txt"), "notes");
+  testing::WriteBytes(Path("a.bmp.tmp12"), "not a temporary name");
+  testing::WriteBytes(Path(".tmp1-2"), "no file name before the mark");
+  testing::WriteBytes(Path("victim.txt"), "someone's text");
   fs::create_symlink("victim.txt", Path("b.bmp.tmp1-2"));
   fs::create_directories(Path("c.bmp.tmp1-2"));
   ASSERT_EQ(mkfifo(Path("d.bmp.tmp1-2").c_str(), 0600), 0);
-  Write(Path("e.bmp.tmp1-2"), "stale");
+  testing::WriteBytes(Path("e.bmp.tmp1-2"), "stale");
 
   RemoveStaleTempFilesIn(folder_);
 
@@ -177,7 +163,7 @@ TEST_F(ReplaceFileTest, TheCleanUpLeavesEverythingElse) {
                            "c.bmp.tmp1-2", "d.bmp.tmp1-2"}) {
     EXPECT_TRUE(fs::exists(fs::symlink_status(Path(kept)))) << kept;
   }
-  EXPECT_EQ(Read(Path("victim.txt")), "someone's text");
+  EXPECT_EQ(testing::ReadBytes(Path("victim.txt")), "someone's text");
   EXPECT_FALSE(fs::exists(Path("e.bmp.tmp1-2")));
 }
 
