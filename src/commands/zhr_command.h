@@ -7,9 +7,11 @@
 //               [--clouds PCT] --meteors N [--json]
 //
 // The interval starts at the clock's time (default today 21:00 at the current site); the shower
-// must be one of the showers listed at that time, and not a daytime stream. The values go through
-// the calculator's own rules (ComputeZhr), so the command and the panel agree. Reads the locality
-// list, "planet.dat", "ntri.dat" (the triangle star counts) and the shower catalogue.
+// must be one of the showers listed at that time, and not a daytime stream. Each option is
+// checked against its range first (zhr_options.h); the values then go through the calculator's
+// own rules (ComputeZhr), so the command and the panel agree, and the output says which r was
+// used. Reads the locality list, "planet.dat", "ntri.dat" (the triangle star counts) and the
+// shower catalogue.
 #pragma once
 
 #include <ostream>
@@ -20,6 +22,8 @@
 
 namespace skyrond {
 
+// The options and their ranges, for --help, the argument reader, the manual page and the
+// completion.
 const CommandHelp& ZhrHelp();
 
 // The arguments after "zhr". Exit code 0; 2 for bad arguments or a shower that is not listed at

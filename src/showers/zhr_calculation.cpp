@@ -49,16 +49,6 @@ std::string EndAfter(ProgramState& s, float duration) {
   return HourMinute(s.clock);
 }
 
-// Minutes from the clock's time to the end "hh:mm" (the hour in its first two characters, the
-// minutes in its last two), through midnight when the end is the earlier time of day.
-float MinutesUntil(const SkyClock& start, const std::string& end) {
-  const float startMinutes = 60 * start.hour + start.minute;
-  const std::string lastTwo = end.size() > 2 ? end.substr(end.size() - 2) : end;
-  float endMinutes = 60 * LeadingNumber(end.substr(0, 2)) + LeadingNumber(lastTwo);
-  if (startMinutes > endMinutes) endMinutes += kMinutesPerDay;
-  return endMinutes - startMinutes;
-}
-
 // Radians; 0 for a shower without a radiant position.
 float RadiantAltitude(ProgramState& s, float duration) {
   const int entry = static_cast<int>(s.selectedShower);
@@ -80,8 +70,11 @@ float TriangleLm(const ProgramState& s, const std::string& typed) {
 
 // Brings the inputs into the calculator's ranges (see ComputeZhr).
 void SettleInputs(ProgramState& s, ZhrInputs& in) {
+  const bool wholeDay = in.duration == kMinutesPerDay;
   if (in.duration > 0) in.endText = EndAfter(s, in.duration);
-  if (in.duration > 0 || !in.endText.empty()) in.duration = MinutesUntil(s.clock, in.endText);
+  if (in.duration > 0 || !in.endText.empty()) in.duration = MinutesUntilEnd(s.clock, in.endText);
+  // The end of a whole day's interval is the start's time, which alone would give 0 minutes.
+  if (wholeDay) in.duration = kMinutesPerDay;
   if (in.breaks < 0 || in.duration <= in.breaks) in.breaks = 0;
   in.clouds = std::clamp(in.clouds, 0.0f, 100.0f);
   if (!in.triangleText.empty()) in.lm = TriangleLm(s, in.triangleText);
@@ -115,7 +108,8 @@ ZhrValues ComputeZhr(ProgramState& s, ZhrInputs& in, float catalogueR) {
   v.duration = in.duration;
   v.breaks = in.breaks;
   v.lm = in.lm;
-  v.r = in.userR > 1 && in.userR < 4 ? in.userR : catalogueR;
+  v.typedR = in.userR > 1 && in.userR < 4;
+  v.r = v.typedR ? in.userR : catalogueR;
   v.clouds = in.clouds;
   v.altitudeDeg = RadToDeg(h);
   v.cosZenith = std::cos(kPi / 2 - h);
@@ -131,6 +125,14 @@ ZhrValues ComputeZhr(ProgramState& s, ZhrInputs& in, float catalogueR) {
   v.error = v.zhr * std::sqrt(in.meteorCount) / in.meteorCount;
   v.hasResult = true;
   return v;
+}
+
+float MinutesUntilEnd(const SkyClock& start, const std::string& end) {
+  const float startMinutes = 60 * start.hour + start.minute;
+  const std::string lastTwo = end.size() > 2 ? end.substr(end.size() - 2) : end;
+  float endMinutes = 60 * LeadingNumber(end.substr(0, 2)) + LeadingNumber(lastTwo);
+  if (startMinutes > endMinutes) endMinutes += kMinutesPerDay;
+  return endMinutes - startMinutes;
 }
 
 }  // namespace skyrond

@@ -22,6 +22,7 @@ struct ZhrValues {
   float breaks = 0;        // 0 when there are none or they were dropped
   float lm = 0;            // limiting magnitude; 0 when not given (shown "?")
   float r = 0;             // population index used; shown "?" when not above 1
+  bool typedR = false;     // r is the typed one (1 < userR < 4), not the catalogue's
   float clouds = 0;        // percent, 0..100
   float altitudeDeg = 0;   // of the radiant at the middle of the interval
   float cosZenith = 0;     // cosine of the radiant's zenith distance
@@ -43,8 +44,8 @@ void ForgetShowerZhrInputs(ZhrInputs& inputs);
 // The calculator for the shower of entry selectedShower of the ActiveShowerList (its radiant from
 // the RadiantTable) over the interval from the clock's time, with catalogueR the shower's r from
 // its catalogue line. Updates the inputs as the calculator keeps them:
-// - a duration above 0 gives the end (the clock plus the duration); the end gives the duration,
-//   over midnight when the end is earlier than the start ("23:30" to "00:30" is 60 minutes);
+// - a duration above 0 gives the end (the clock plus the duration); the end gives the duration
+//   (MinutesUntilEnd), except that a duration of a whole day stays 1440 minutes;
 // - breaks not shorter than the duration (or below 0) are dropped, clouds are clamped to 0..100;
 // - a triangle text "t/n" gives lm := LmStarCounts[t][n] / 100: t in the first two characters
 //   and n in the last two of the text padded to 5 (a blank in front when the last "/" is the
@@ -59,5 +60,10 @@ void ForgetShowerZhrInputs(ZhrInputs& inputs);
 // with h <= 0, without N, without an LM or without an r above 1. The clock and AstroTime are the
 // same afterwards.
 ZhrValues ComputeZhr(ProgramState& s, ZhrInputs& inputs, float catalogueR);
+
+// Minutes from the start's time of day to the end "hh:mm" (the hour in its first two characters,
+// the minutes in its last two), over midnight when the end is the earlier time of day: "23:30" to
+// "00:30" is 60 minutes, an end equal to the start 0.
+float MinutesUntilEnd(const SkyClock& start, const std::string& end);
 
 }  // namespace skyrond

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/number_text.h"
 #include "core/pointer.h"
@@ -16,6 +17,17 @@ namespace {
 constexpr int kLabelColour = 7;
 constexpr int kValueColour = 4;
 constexpr int kLabelColumn = 33;
+
+// A number as the panel prints it, or "?" in its place when it is not finite: a rate beyond the
+// single-precision range reads "?", not "Inf".
+std::string ShownNumber(double v) {
+  return std::isfinite(v) ? PrintNumber(v) : " ? ";
+}
+
+std::string ShownUsing(std::string_view pattern, double v) {
+  if (std::isfinite(v)) return FormatUsing(pattern, v);
+  return std::string(pattern.size() - 1, ' ') + "?";
+}
 
 // The catalogue slot of the selected shower, 0 when no entry is selected.
 int SelectedSlot(const ProgramState& s) {
@@ -62,24 +74,24 @@ void DrawValues(ProgramState& s, const ZhrValues& v, const ZhrInputs& in) {
   Screen& scr = s.screen;
   scr.SetTextColour(kValueColour);
   scr.TextAt(10, 52, v.end.empty() ? "?" : v.end);
-  scr.TextAt(11, 43, v.end.empty() ? " ?" : PrintNumber(v.duration));
-  scr.TextAt(12, 44, v.breaks > 0 ? PrintNumber(v.breaks) : "0");
+  scr.TextAt(11, 43, v.end.empty() ? " ?" : ShownNumber(v.duration));
+  scr.TextAt(12, 44, v.breaks > 0 ? ShownNumber(v.breaks) : "0");
   scr.TextAt(13, 48, in.triangleText.empty() ? "tri/n" : PaddedTriangleText(in.triangleText));
-  scr.TextAt(13, 36, v.lm == 0 ? " ?" : FormatUsing("##.##", v.lm));
-  scr.TextAt(15, 39, v.clouds != 0 ? PrintNumber(v.clouds) : " 0");
-  scr.TextAt(14, 36, v.r > 1 ? FormatUsing("##.#", v.r) : " ?");
+  scr.TextAt(13, 36, v.lm == 0 ? " ?" : ShownUsing("##.##", v.lm));
+  scr.TextAt(15, 39, v.clouds != 0 ? ShownNumber(v.clouds) : " 0");
+  scr.TextAt(14, 36, v.r > 1 ? ShownUsing("##.#", v.r) : " ?");
   scr.SetTextColour(1);
-  scr.TextAt(16, 36, FormatUsing("###.#", v.altitudeDeg));
-  scr.TextAt(16, 55, FormatUsing("##.###", v.cosZenith));
+  scr.TextAt(16, 36, ShownUsing("###.#", v.altitudeDeg));
+  scr.TextAt(16, 55, ShownUsing("##.###", v.cosZenith));
   scr.SetTextColour(kValueColour);
-  scr.TextAt(17, 40, v.meteorCount != 0 ? PrintNumber(v.meteorCount) : "?");
+  scr.TextAt(17, 40, v.meteorCount != 0 ? ShownNumber(v.meteorCount) : "?");
 }
 
 void DrawResult(ProgramState& s, const ZhrValues& v) {
   Screen& scr = s.screen;
   scr.SetTextColour(kValueColour);
-  scr.TextAt(17, 53, FormatUsing("#####", v.zhr));
-  scr.TextAt(17, 58, PrintNumber(std::floor(v.error)));
+  scr.TextAt(17, 53, ShownUsing("#####", v.zhr));
+  scr.TextAt(17, 58, ShownNumber(std::floor(v.error)));
   // The plus-minus sign between the rate and its error.
   scr.DrawLine(137, -22, 141, -22, kValueColour);
   scr.DrawLine(139, -20, 139, -24, kValueColour);

@@ -120,6 +120,26 @@ TEST(ZhrPanel, ShowsWhatIsNotGivenAndTheResult) {
   }
 }
 
+// 3e38 meteors in an hour at lm 1 give a rate beyond the single-precision range.
+TEST(ZhrPanel, ARateThatIsNotFiniteShowsAQuestionMark) {
+  auto session = OpenCalculator();
+  ProgramState& s = session.s();
+  session.Run(Type(30, 73, "60") + Type(0, -23, "3e38") + Type(-24, 40, "1") +
+              Type(-30, 25, "3.9") + kAway);
+  EXPECT_EQ(TextOnRow(s.screen, 17, 40, 6), " 3E+38") << "the count itself is finite";
+  EXPECT_EQ(TextOnRow(s.screen, 17, 53, 5), "    ?");
+  EXPECT_EQ(TextOnRow(s.screen, 17, 59, 4), "?   ") << "after the plus-minus sign";
+}
+
+TEST(ZhrPanel, AWholeDayLasts1440Minutes) {
+  auto session = OpenCalculator();
+  ProgramState& s = session.s();
+  session.Run(Type(30, 73, "1440") + kAway);
+  EXPECT_EQ(s.zhr.duration, 1440);
+  EXPECT_EQ(TextOnRow(s.screen, 10, 44, 13), "21:00 - 21:00");
+  EXPECT_EQ(TextOnRow(s.screen, 11, 43, 6), " 1440 ");
+}
+
 TEST(ZhrPanel, FollowsTheClockAndClosesWithAChartDrawing) {
   auto session = OpenCalculator();
   ProgramState& s = session.s();
