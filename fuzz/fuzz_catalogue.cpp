@@ -1,6 +1,7 @@
 // The shower catalogue reader on arbitrary bytes, as the main catalogue beside the committed
 // daytime streams and as the daytime streams beside the committed main catalogue: every outcome
-// is a catalogue whose fields hold their meaning, or a DataError.
+// is a catalogue whose fields hold their meaning (the stored ones and the columns that the
+// information panel and the calculator read later), or a DataError.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +11,10 @@
 #include "astro/clock.h"
 #include "core/data_error.h"
 #include "core/program_state.h"
+#include "data/leading_number.h"
 #include "fuzz_temp_file.h"
 #include "showers/catalogue.h"
+#include "showers/catalogue_text.h"
 
 namespace {
 
@@ -43,6 +46,22 @@ void CheckLoaded(const skyrond::ShowerCatalogue& c) {
   }
 }
 
+bool Within(const std::string& column, float low, float high) {
+  const float v = skyrond::LeadingNumber(column);
+  return v >= low && v <= high;
+}
+
+// The radiant at maximum within the sky, r blank or 1..5 (what the calculator uses).
+void CheckListings(const skyrond::ProgramState& s) {
+  for (int slot = 1; slot <= s.catalogue.mainCount; ++slot) {
+    const skyrond::ShowerListing l =
+        skyrond::ReadShowerListing(skyrond::MainCatalogueLine(s, slot));
+    if (!Within(l.ra, 0, 360) || !Within(l.dec, -90, 90)) std::abort();
+    const float r = skyrond::CatalogueR(s, slot);
+    if (r != 0 && (r < 1 || r > 5)) std::abort();
+  }
+}
+
 void Load(const char* fuzzed, const char* committed, const std::uint8_t* data, std::size_t size) {
   CopyDataFile(committed);
   WriteFile(fuzzed, data, size);
@@ -53,6 +72,7 @@ void Load(const char* fuzzed, const char* committed, const std::uint8_t* data, s
     return;
   }
   CheckLoaded(s.catalogue);
+  CheckListings(s);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr ValueRange kDriftRaRange{0, 720};
 constexpr ValueRange kRadiantRaRange{0, 360};
 constexpr ValueRange kDecDegreesRange{-90, 90};
 constexpr ValueRange kDriftCountRange{0, kMaxDriftPositions};
+constexpr ValueRange kVelocityRange{10, 75};  // km/s: the slowest and fastest meteors
+constexpr ValueRange kPopulationIndexRange{1, 5};
+constexpr ValueRange kZhrRange{0, 1000};
 
 // The lines of a file the reader has accepted, one text item each, counted from 1.
 class CheckedLines {
@@ -45,13 +48,21 @@ class CheckedLines {
   }
 
   float NumberWithin(int first, int last, const std::string& field, ValueRange range) const {
-    const std::string text = Columns(first, last);
-    const std::optional<LeadingNumberParse> number = ParseNumberText(text);
-    if (!number || number->outOfRange) Fail(first, last, field, "\"" + text + "\" is not a number");
-    if (!range.Holds(number->value)) {
-      Fail(first, last, field, Shown(first, last) + " is not within " + range.Text());
-    }
-    return number->value;
+    return NumberIn(Columns(first, last), first, last, field, range, "a number");
+  }
+
+  // A column the lists may leave blank (no value known), else a number within range.
+  void BlankOrNumberWithin(int first, int last, const std::string& field, ValueRange range) const {
+    if (!Shown(first, last).empty()) NumberWithin(first, last, field, range);
+  }
+
+  // The ZHR column: blank, "var" (variable) or a number within range, which may carry a ">" in
+  // front (a lower bound, ">15").
+  void ZhrWithin(int first, int last, const std::string& field, ValueRange range) const {
+    const std::string text = Shown(first, last);
+    if (text.empty() || text == "var") return;
+    NumberIn(text[0] == '>' ? text.substr(1) : text, first, last, field, range,
+             "a number, \">\" and a number, \"var\" or blank");
   }
 
   // The month named in monthColumn..+2 and the day in the dayFirst..dayLast columns, from
@@ -69,6 +80,19 @@ class CheckedLines {
   }
 
  private:
+  // The number that `text`, taken from the columns first..last, holds.
+  float NumberIn(const std::string& text, int first, int last, const std::string& field,
+                 ValueRange range, const std::string& wanted) const {
+    const std::optional<LeadingNumberParse> number = ParseNumberText(text);
+    if (!number || number->outOfRange) {
+      Fail(first, last, field, "\"" + Columns(first, last) + "\" is not " + wanted);
+    }
+    if (!range.Holds(number->value)) {
+      Fail(first, last, field, Shown(first, last) + " is not within " + range.Text());
+    }
+    return number->value;
+  }
+
   int Month(int column, const std::string& field) const {
     const std::string text = Columns(column, column + 2);
     for (int m = 1; m <= 12; ++m) {
@@ -77,10 +101,11 @@ class CheckedLines {
     Fail(column, column + 2, field, "\"" + text + "\" is not a month name");
   }
 
-  // The number as the columns hold it, without the blanks around it.
+  // The number as the columns hold it, without the blanks around it; "" for blank columns.
   std::string Shown(int first, int last) const {
     const std::string text = Columns(first, last);
     const std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos) return "";
     return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
   }
 
@@ -134,6 +159,12 @@ void CheckMainCatalogueFields(const std::string& path, const MonthNameTable& mon
     lines.Date(32, 36, 37, "the end of activity");
     lines.Date(39, 42, 44, "the maximum");
     lines.NumberWithin(46, 51, "the solar longitude of the maximum", kSolarLongitudeRange);
+    lines.NumberWithin(53, 55, "the right ascension of the radiant at the maximum",
+                       kRadiantRaRange);
+    lines.NumberWithin(57, 59, "the declination of the radiant at the maximum", kDecDegreesRange);
+    lines.BlankOrNumberWithin(61, 62, "the velocity v in km/s", kVelocityRange);
+    lines.BlankOrNumberWithin(64, 66, "the population index r", kPopulationIndexRange);
+    lines.ZhrWithin(68, 70, "the ZHR", kZhrRange);
   }
   for (int i = 0; i < kHeadingLines; ++i) lines.Next();
   for (int i = 1; i <= count; ++i) CheckDriftRecord(lines);

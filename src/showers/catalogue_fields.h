@@ -22,12 +22,14 @@ constexpr int kPositionsPerLine = 6;
 int DriftPositionColumn(int k);
 
 // Main catalogue: every shower line's first and last day of activity (a day of its month,
-// Feb 1..29), its maximum (month in 39-41, day in 42-44) and the solar longitude of the maximum
-// (46-51, 0..360 degrees); every drift record's number of positions (0..16), its date (the day
-// before the first position, so day 0 stands before the 1st) and its positions (whole degrees:
-// right ascension 0..720, as a drift across 0 h runs on past 360; declination -90..90). Throws
-// DataError "<path>: line 3: columns 36-37 (the day of the end of activity): 30 is not a day of
-// Feb (1..29)".
+// Feb 1..29), its maximum (month in 39-41, day in 42-44), the solar longitude of the maximum
+// (46-51, 0..360 degrees), the radiant at the maximum (right ascension 53-55, 0..360 degrees;
+// declination 57-59, -90..90), v (61-62, 10..75 km/s, or blank), r (64-66, 1..5, or blank) and the
+// ZHR (68-70: 0..1000, the same with a ">" in front, "var" or blank); every drift record's number
+// of positions (0..16), its date (the day before the first position, so day 0 stands before the
+// 1st) and its positions (whole degrees: right ascension 0..720, as a drift across 0 h runs on
+// past 360; declination -90..90). Throws DataError "<path>: line 3: columns 36-37 (the day of the
+// end of activity): 30 is not a day of Feb (1..29)".
 void CheckMainCatalogueFields(const std::string& path, const MonthNameTable& monthNames);
 
 // Daytime streams: the first and last day of activity and the radiant (right ascension 0..360,
