@@ -13,7 +13,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-$source_dir/build-fuzz}
 seconds=${2:-20}
 targets="fuzz_text_items fuzz_memory_image fuzz_image_table fuzz_site_list fuzz_record_files
-  fuzz_catalogue fuzz_planet_file fuzz_glyph_string"
+  fuzz_catalogue fuzz_planet_file fuzz_glyph_string fuzz_sheet_template"
 
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DSKYROND_FUZZ=ON \
   -DSKYROND_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

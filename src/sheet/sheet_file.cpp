@@ -8,6 +8,7 @@
 #include "core/whole_file.h"
 #include "sheet/sheet_pdf.h"
 #include "sheet/sheet_png.h"
+#include "sheet/sheet_template.h"
 
 namespace skyrond {
 namespace {
@@ -76,6 +77,7 @@ std::vector<std::uint8_t> ReadSheetTemplate(const std::string& dataFolder) {
                     std::to_string(bytes.size()) + " of " + std::to_string(kSheetPixelOffset - 1) +
                     " bytes)");
   }
+  CheckSheetTemplate(path, bytes);
   return bytes;
 }
 

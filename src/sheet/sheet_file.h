@@ -12,7 +12,8 @@
 namespace skyrond {
 
 // The template's bytes (at least the 1077 that the sheet copies). Throws DataError naming the
-// file when it is missing, unreadable or too short.
+// file when it is missing, unreadable or too short, and naming the field when its header does not
+// describe the sheet's layout (sheet_template.h).
 std::vector<std::uint8_t> ReadSheetTemplate(const std::string& dataFolder);
 
 // The copies written beside the BMP file, under its name with ".png" or ".pdf".

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/scratch_files.h"
 #include "sheet/observation_sheet.h"
 #include "sheet_session.h"
 #include "test_paths.h"
@@ -88,6 +89,43 @@ TEST_F(FailedSheet, MissingTemplateStopsBeforeAnythingIsWritten) {
   EXPECT_NE(out.error.find("hlavsk.dat"), std::string::npos) << out.error;
   EXPECT_NE(out.error.find("missing"), std::string::npos) << out.error;
   EXPECT_FALSE(fs::exists(work_ + "pictures")) << "not even the folder is made";
+  ExpectUntouched();
+  ExpectNextSheetWritten();
+}
+
+// A template whose header does not describe the sheet gives a picture that image readers refuse:
+// it stops the sheet before anything is written, naming the field.
+TEST_F(FailedSheet, TemplateHeaderThatDoesNotFitTheSheet) {
+  const struct {
+    const char* what;
+    std::size_t offset;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"wrong magic", 0, "MB", "hlavsk.dat: the magic (offset 0) is not \"BM\""},
+      {"pixels at 1024", 10, std::string("\x00\x04", 2),
+       "hlavsk.dat: the pixel data offset (offset 10) is 1024, not 1078"},
+      {"4 bits per pixel", 28, std::string("\x04\x00", 2),
+       "hlavsk.dat: the bits per pixel (offset 28) is 4, not 8"},
+      {"16 colours", 46, std::string("\x10\x00\x00\x00", 4),
+       "hlavsk.dat: the number of palette colours (offset 46) is 16, not 256"},
+      {"top-down height", 22, std::string("\x24\xFA\xFF\xFF", 4),
+       "hlavsk.dat: the height (offset 22) is -1500, not within 1..65535"},
+      {"width above 65535", 18, std::string("\xD0\x07\x01\x00", 4),
+       "hlavsk.dat: the width (offset 18) is 67536, not within 1..65535"},
+  };
+  for (const auto& c : cases) {
+    const std::string folder = work_ + "bad-head/";
+    fs::create_directories(folder);
+    std::string head = testing::ReadBytes(testing::DataFolder() + "hlavsk.dat");
+    head.replace(c.offset, c.bytes.size(), c.bytes);
+    testing::WriteBytes(folder + "hlavsk.dat", head);
+    s().dataFolder = folder;
+    const SheetOutcome out = MakeObservationSheet(s(), work_ + "pictures");
+    EXPECT_FALSE(out.Written()) << c.what;
+    EXPECT_NE(out.error.find(folder + c.message), std::string::npos) << c.what << ": " << out.error;
+    EXPECT_FALSE(fs::exists(work_ + "pictures")) << c.what;
+  }
   ExpectUntouched();
   ExpectNextSheetWritten();
 }
