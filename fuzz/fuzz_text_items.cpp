@@ -26,5 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Expecting([&] { skyrond::ReadFigureSegments(path); });
   Expecting([&] { skyrond::ReadStarZoneIndex(path); });
   Expecting([&] { skyrond::ReadConstellationLabels(path); });
+  Expecting([&] { skyrond::ReadHelpText(path); });
   return 0;
 }

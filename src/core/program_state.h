@@ -214,6 +214,10 @@ struct PaletteEntry {
 constexpr int kLmAreas = 30;
 constexpr int kLmCounts = 41;
 
+// The lines of help text that the help screen shows ("ttt.txt").
+constexpr int kHelpLines = 12;
+using HelpLines = std::array<std::string, kHelpLines>;
+
 // ---- Showers (showers/) ----
 
 struct ShowerRecord {
@@ -351,6 +355,7 @@ struct ProgramState {
   ImageBlock glyphStrip;
   ImageBlock iconStrip;
   std::array<PaletteEntry, 16> paletteTable{};
+  HelpLines helpText{};
   std::FILE* starCatalogueFile = nullptr;
   ImageBlock pointerImage;
   StarList starList;

@@ -3,6 +3,7 @@
 
 #include "data/constellation_files.h"
 #include "data/font_file.h"
+#include "data/help_text_file.h"
 #include "data/image_strips.h"
 #include "data/lm_area_files.h"
 #include "data/milky_way_files.h"

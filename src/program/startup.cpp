@@ -82,6 +82,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   LoadShowerCatalogue(s);
   SetStartTime(s, options);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");
+  s.helpText = ReadHelpText(folder + "ttt.txt");
   CheckChartFiles(folder);
 }
 

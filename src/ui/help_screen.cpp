@@ -7,14 +7,12 @@
 #include "chart/star_layer.h"
 #include "core/pointer.h"
 #include "core/program_version.h"
-#include "data/text_items.h"
 #include "ui/symbol_legend.h"
 
 namespace skyrond {
 namespace {
 
 constexpr int kIcons = 14;
-constexpr int kHelpLines = 12;
 constexpr int kHighlightedLine = 11;
 constexpr int kFirstHelpRow = 6;
 constexpr int kHelpColumn = 27;
@@ -29,13 +27,6 @@ constexpr std::array<std::string_view, kIcons> kCaptions = {
     "Graphic information",    "IMO working list", "List of showers", "Daytime showers list",
     "Shower information",     "ZHR calculator",   "Night vision",    "Graphic sheet",
     "Geographic coordinates", "This help"};
-
-std::array<std::string, kHelpLines> ReadHelpText(const std::string& path) {
-  TextItemReader reader(path, kHelpLines);
-  std::array<std::string, kHelpLines> lines;
-  for (std::string& line : lines) line = reader.ReadTextItem();
-  return lines;
-}
 
 void DrawBackground(Screen& scr) {
   scr.DrawLine(-119, -229, 309, 173, 10, LineShape::kFilledBox);
@@ -70,7 +61,7 @@ void DrawLegends(ProgramState& s) {
   DrawChartText(s, 210, -72, "radiants");
 }
 
-void DrawHelpText(Screen& scr, const std::array<std::string, kHelpLines>& lines) {
+void DrawHelpText(Screen& scr, const HelpLines& lines) {
   for (int j = 1; j <= kHelpLines; ++j) {
     scr.SetTextColour(j == kHighlightedLine ? 2 : 7);
     scr.TextAt(kFirstHelpRow - 1 + j, kHelpColumn, lines[j - 1]);
@@ -97,14 +88,13 @@ void OpenHelp(ProgramState& s) {
 }
 
 void ShowHelp(ProgramState& s) {
-  const std::array<std::string, kHelpLines> lines = ReadHelpText(s.dataFolder + "ttt.txt");
   Screen& scr = s.screen;
   TogglePointer(s);
   DrawBackground(scr);
   scr.DrawTurtle("c1");
   DrawIconCopies(s);
   DrawLegends(s);
-  DrawHelpText(scr, lines);
+  DrawHelpText(scr, s.helpText);
   TogglePointer(s);
 }
 

@@ -18,11 +18,10 @@ void OpenHelp(ProgramState& s);
 // Draws the help screen: each icon is framed in colour 4 on the toolbar (the frame stays there)
 // and copied with its caption, icons 1-7 in a column at x = -114 and 8-14 at x = 26; the star
 // sizes of magnitudes 5 to -2 as the chart draws them in the current view, the body symbols,
-// the three radiant markers; the twelve fields of "ttt.txt" (a comma also ends a field) at text
-// rows 6-17, column 27, field 11 green and the others grey; the title (the program's name and
-// version, ProgramNameAndVersion) over the start of the first line and the author line after
-// the last, both inside the text area. Stays until Esc. Throws DataError when "ttt.txt" is missing
-// or has fewer than twelve fields.
+// the three radiant markers; the twelve lines of the help text read at start-up (helpText, from
+// "ttt.txt") at text rows 6-17, column 27, line 11 green and the others grey; the title (the
+// program's name and version, ProgramNameAndVersion) over the start of the first line and the
+// author line after the last, both inside the text area. Stays until Esc.
 void ShowHelp(ProgramState& s);
 
 }  // namespace skyrond

@@ -148,23 +148,31 @@ TEST(HelpScreen, ACommaEndsAHelpLine) {
   EXPECT_EQ(CellColour(s.screen, 16, 27), 2) << "field 11, line 10 of the file";
 }
 
-TEST(HelpScreen, AMissingOrShortHelpFileIsAnError) {
+// The help text is read and checked at start-up and kept: a missing or short file ends the start,
+// and the help screen never reads the file again.
+TEST(HelpScreen, TheHelpTextIsReadAtStartUp) {
   const struct {
     const char* contents;  // nullptr: no file
     const char* message;
-  } cases[] = {{nullptr, "ttt.txt"}, {"One\r\nTwo\r\n", "ttt.txt: item 3 of 12"}};
+  } cases[] = {{nullptr, "ttt.txt: the file is missing"},
+               {"One\r\nTwo\r\n", "ttt.txt: item 3 of 12: the file ends early"}};
   for (const auto& c : cases) {
     const std::string folder = testing::CopyOfDataFolder(testing::FixtureDataFolder());
     std::filesystem::remove(folder + "ttt.txt");
     if (c.contents != nullptr) std::ofstream(folder + "ttt.txt", std::ios::binary) << c.contents;
-    auto session = StartSession(folder, {2007, 8, 12});
     try {
-      ShowHelp(session.s());
-      ADD_FAILURE() << "no error";
+      StartSession(folder, {2007, 8, 12});
+      ADD_FAILURE() << "the start went on";
     } catch (const DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()), folder + c.message);
     }
   }
+  const std::string folder = testing::CopyOfDataFolder(testing::FixtureDataFolder());
+  auto session = StartSession(folder, {2007, 8, 12});
+  std::filesystem::remove(folder + "ttt.txt");
+  session.Run(kHelpIcon);
+  EXPECT_EQ(session.s().helpOpen, 1);
+  EXPECT_EQ(TextOnRow(session.s().screen, 7, 27, 18), "Sun Moon planets a");
 }
 
 TEST(HelpScreen, EscClosesIt) {
