@@ -107,7 +107,7 @@ std::string WrittenMessage(const SheetOutcome& outcome) {
 SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder,
                                   const SheetCopies& copies) {
   const int line = static_cast<int>(s.listLine);
-  const int listed = ListedShowerCount(s);
+  const int listed = static_cast<int>(s.activeShowers.activeCount);
   if (line < 1 || line > listed) {
     return Failed(s, listed < 1 ? "No sheet: no shower is active on this date."
                                 : "No sheet: pick a shower in the side panel first.");

@@ -41,19 +41,20 @@ void SetView(ProgramState& s, int mode, float scale, float fieldDeg, float x, fl
   v.sheetCentreY = y;
 }
 
-// The colour of listed shower i: its own, or red for the selected one.
-int ShowerColour(const ProgramState& s, int i) {
-  return i == static_cast<int>(s.selectedShower) ? kSheetPickedColour : ListedShowerColour(i);
+// The colour of a shower on the charts: its own, or red for the selected one.
+int ShowerColour(const ProgramState& s, const SheetShower& shower) {
+  return shower.entry == static_cast<int>(s.selectedShower) ? kSheetPickedColour : shower.colour;
 }
 
 void AllSkyRadiants(ProgramState& s, SheetCanvas& c) {
   c.penWidth = 1;
-  for (int i = 1; i <= ListedShowerCount(s); ++i) {
+  for (const SheetShower& shower : SheetShowers(s)) {
+    const int i = shower.entry;
     ChartPoint p;
     if (!s.radiants.known[i] || !ProjectMarkVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) {
       continue;
     }
-    c.penColour = ShowerColour(s, i);
+    c.penColour = ShowerColour(s, shower);
     for (float r : {6.0f, 5.0f, 4.0f}) SheetCircle(c, p.x, p.y, r);
   }
   ChartPoint p;
@@ -108,12 +109,13 @@ void AllSkyChart(ProgramState& s, SheetDrawing& d, int n) {
 void DetailRadiants(ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
   const float scale = s.chartView.scale;
-  for (int i = 1; i <= ListedShowerCount(s); ++i) {
+  for (const SheetShower& shower : SheetShowers(s)) {
+    const int i = shower.entry;
     ChartPoint p;
     if (!s.radiants.known[i] || !ProjectVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) {
       continue;
     }
-    const int colour = ShowerColour(s, i);
+    const int colour = ShowerColour(s, shower);
     c.penColour = colour;
     c.penWidth = 1;
     for (float less : {0.0f, 2.0f, 4.0f}) SheetCircle(c, p.x, p.y, scale / 22 - less);

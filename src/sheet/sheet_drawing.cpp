@@ -2,6 +2,20 @@
 
 namespace skyrond {
 
+std::vector<SheetShower> SheetShowers(const ProgramState& s) {
+  const int active = static_cast<int>(s.activeShowers.activeCount);
+  const int picked = static_cast<int>(s.listLine);
+  const int room = active <= kSheetShowers ? kSheetShowers : kSheetShowers - 1;
+  std::vector<SheetShower> shown;
+  for (int entry = 1; entry <= active && static_cast<int>(shown.size()) < room; ++entry) {
+    const bool lastPlace = static_cast<int>(shown.size()) == room - 1;
+    // The last place goes to a picked shower that comes later in the list.
+    if (lastPlace && picked > entry && picked <= active) continue;
+    shown.push_back({entry, ListedShowerColour(static_cast<int>(shown.size()) + 1)});
+  }
+  return shown;
+}
+
 void SheetWrite(const ProgramState& s, SheetDrawing& d, float x, float y, int colour,
                 std::string_view text, float scale, int pen) {
   d.canvas.penColour = colour;

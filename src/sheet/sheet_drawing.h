@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/program_state.h"
 #include "sheet/sheet_canvas.h"
@@ -25,16 +26,23 @@ constexpr int kSheetMoonUpColour = 14;      // the Moon-up bars, the lit part of
 // The sheet's tables and curves have room for 10 listed showers, in the colours 160..169.
 constexpr int kSheetShowers = 10;
 
-// The colour of listed shower i (1..kSheetShowers): 160..169.
+// The colour of the shower in place i (1..kSheetShowers) of the sheet: 160..169.
 inline int ListedShowerColour(int i) {
   return 159 + i;
 }
 
-// How many listed showers the tables hold (the active ones, at most kSheetShowers).
-inline int ListedShowerCount(const ProgramState& s) {
-  const int count = static_cast<int>(s.activeShowers.activeCount);
-  return count < kSheetShowers ? count : kSheetShowers;
-}
+// One shower the sheet shows: its entry of the ActiveShowerList and its colour (the colour of
+// its place; the picked shower is drawn red instead where a region says so).
+struct SheetShower {
+  int entry;
+  int colour;
+};
+
+// The showers the sheet shows in its table, curves and charts, in list order: every active one
+// while they fit the kSheetShowers places; otherwise kSheetShowers - 1 of them, the picked one
+// (listLine) among them, and the last place of the table says how many more are active. Daytime
+// streams count as the side panel lists them.
+std::vector<SheetShower> SheetShowers(const ProgramState& s);
 
 // The usual text size: 2 pixels per glyph unit, a 2-pixel pen, 12 pixels per character.
 constexpr float kSheetTextScale = 2;

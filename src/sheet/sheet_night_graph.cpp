@@ -138,7 +138,9 @@ void AltitudeCurve(ProgramState& s, SheetCanvas& c, float ra, float dec, int col
 
 void PickedShowerCurve(ProgramState& s, SheetDrawing& d) {
   const int line = static_cast<int>(s.listLine);
-  if (s.selectedShower <= 0 || line < 1 || line > ListedShowerCount(s)) return;
+  if (s.selectedShower <= 0 || line < 1 || line > static_cast<int>(s.activeShowers.activeCount)) {
+    return;
+  }
   if (s.radiants.known[line]) {
     AltitudeCurve(s, d.canvas, s.radiants.ra[line], s.radiants.dec[line], kSheetPickedColour,
                   kUpperBase, 0);
@@ -151,14 +153,11 @@ void PickedShowerCurve(ProgramState& s, SheetDrawing& d) {
 
 void OtherShowerCurves(ProgramState& s, SheetCanvas& c) {
   const int line = static_cast<int>(s.listLine);
-  for (int i = 0; i <= ListedShowerCount(s); ++i) {
-    if (i == line) continue;
-    if (i == 0) {
-      AltitudeCurve(s, c, s.sunMoon.antRA, s.sunMoon.antDec, kSheetAntihelionColour, kLowerBase, 2);
-    } else if (s.radiants.known[i]) {
-      AltitudeCurve(s, c, s.radiants.ra[i], s.radiants.dec[i], ListedShowerColour(i), kLowerBase,
-                    0);
-    }
+  AltitudeCurve(s, c, s.sunMoon.antRA, s.sunMoon.antDec, kSheetAntihelionColour, kLowerBase, 2);
+  for (const SheetShower& shower : SheetShowers(s)) {
+    const int i = shower.entry;
+    if (i == line || !s.radiants.known[i]) continue;
+    AltitudeCurve(s, c, s.radiants.ra[i], s.radiants.dec[i], shower.colour, kLowerBase, 0);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "astro/angles.h"
 #include "astro/clock.h"
@@ -107,17 +108,25 @@ void DrawSheetShowerTable(ProgramState& s, SheetDrawing& d) {
   SheetWrite(s, d, 90, 540, 0, "Shower               IMO");
   SheetWriteEach(s, d, 90 + 29 * kSheetCharacterStep, 540, 0, "R.A.");
   SheetWrite(s, d, 492, 540, 0, "Decl.");
-  const int count = ListedShowerCount(s);
+  const std::vector<SheetShower> shown = SheetShowers(s);
   const int line = static_cast<int>(s.listLine);
   float y = 514;
-  for (int k = 1; k <= count; ++k, y -= 24) {
-    const int colour = k == line ? kSheetPickedColour : ListedShowerColour(k);
+  for (const SheetShower& row : shown) {
+    const int k = row.entry;
+    const int colour = k == line ? kSheetPickedColour : row.colour;
     const ShowerRecord& shower = s.catalogue.slots[s.activeShowers.entries[k]];
     SheetWrite(s, d, 60, y, colour, DecodedShowerName(shower.name.substr(0, 20)));
     SheetWrite(s, d, 342, y, colour, shower.code);
-    if (!s.radiants.known[k]) continue;
-    DegreesColumn(s, d, 415, y, colour, s.radiants.ra[k], 474, y + 13);
-    DegreesColumn(s, d, 490, y, colour, s.radiants.dec[k], 550, y + 12);
+    if (s.radiants.known[k]) {
+      DegreesColumn(s, d, 415, y, colour, s.radiants.ra[k], 474, y + 13);
+      DegreesColumn(s, d, 490, y, colour, s.radiants.dec[k], 550, y + 12);
+    }
+    y -= 24;
+  }
+  const int more = static_cast<int>(s.activeShowers.activeCount) - static_cast<int>(shown.size());
+  if (more > 0) {
+    SheetWrite(s, d, 60, y, 0, "and " + std::to_string(more) + " more showers");
+    y -= 24;
   }
   y -= 6;
   SheetWrite(s, d, 60, y, kSheetAntihelionColour, "Antihelion source");
