@@ -64,6 +64,15 @@ std::string Trimmed(const std::string& text) {
   return end == std::string::npos ? "" : text.substr(0, end + 1);
 }
 
+// A text of a data file as the report prints it for people: UTF-8 as the screen shows it, padded
+// with blanks to `width` characters.
+std::string Shown(const std::string& text, std::size_t width = 0) {
+  std::string shown = CodePageToShownUtf8(text);
+  const std::size_t length = Utf8Length(shown);
+  if (length < width) shown.append(width - length, ' ');
+  return shown;
+}
+
 // ---- JSON ----
 
 // One JSON object, keys in the order given; texts converted to UTF-8.
@@ -110,10 +119,10 @@ ReportSection SiteSection(const ProgramState& s) {
   j.Number("elevation_m", site.elevation, 1).Number("time_zone_h", site.timeZone, 2);
   j.Text("zone", Trimmed(site.zoneAbbreviation));
   const std::string text =
-      "Site      " + Printf("%.0f", s.siteList.currentSite) + " " + CodePageToUtf8(site.name) +
+      "Site      " + Printf("%.0f", s.siteList.currentSite) + " " + Shown(site.name) +
       ": longitude " + Printf("%+.4f", lon) + ", latitude " + Printf("%+.4f", lat) + " deg, " +
-      Printf("%.0f", site.elevation) + " m, zone " + Trimmed(site.zoneAbbreviation) + " (UT" +
-      Printf("%+g", site.timeZone) + " h)\n";
+      Printf("%.0f", site.elevation) + " m, zone " + Shown(Trimmed(site.zoneAbbreviation)) +
+      " (UT" + Printf("%+g", site.timeZone) + " h)\n";
   return {"site", j.Value(), text};
 }
 
@@ -126,7 +135,7 @@ ReportSection ClockSection(const ProgramState& s) {
   j.Text("ut", UniversalTimeText(s)).Text("weekday", weekday);
   j.Number("jd", a.jdUT, 6).Number("mjd", a.mjd, 5).Number("lst_h", lstHours, 6);
   const std::string text = "Clock     " + DateText(s.clock) + " " + ClockText(s.clock) + " " +
-                           Trimmed(s.site.zoneAbbreviation) + " (" + weekday + "), " +
+                           Shown(Trimmed(s.site.zoneAbbreviation)) + " (" + weekday + "), " +
                            UniversalTimeText(s) + " UT\n          JD " + Printf("%.6f", a.jdUT) +
                            ", MJD " + Printf("%.5f", a.mjd) + ", local sidereal time " +
                            Printf("%.4f", lstHours) + " h\n";
@@ -242,26 +251,27 @@ ReportSection ShowersSection(const ProgramState& s,
     const std::string name = SpelledShowerName(shower.name);
     JsonObject j;
     j.Whole("slot", slot).Text("code", shower.code).Text("name", name);
-    char line[160];
+    // The code and the name padded by characters, as UTF-8 may take several bytes for one.
+    const std::string head = std::string(e == 1 ? "Showers " : "        ") + Printf("%2.0f", e) +
+                             " " + Shown(shower.code, 3) + " " + Shown(name, 24) + " ";
+    std::string line;
     if (s.radiants.known[e]) {
       const float ra = s.radiants.ra[e], dec = s.radiants.dec[e];
       const double alt = RadToDeg(EquatorialToHorizontal(s, ra, dec).alt);
       j.Number("ra_deg", RaDegrees(ra), 4).Number("dec_deg", RadToDeg(dec), 4);
       j.Number("altitude_deg", alt, 2);
-      std::snprintf(line, sizeof line, "%s%2d %-3s %-24s RA %8.3f, Dec %+8.3f deg, altitude %+5.1f",
-                    e == 1 ? "Showers " : "        ", e, shower.code.c_str(), name.c_str(),
-                    RaDegrees(ra), RadToDeg(dec), alt);
+      line = head + Printf("RA %8.3f, ", RaDegrees(ra)) +
+             Printf("Dec %+8.3f deg, ", RadToDeg(dec)) + Printf("altitude %+5.1f", alt);
     } else {
       j.Null("ra_deg").Null("dec_deg").Null("altitude_deg");
-      std::snprintf(line, sizeof line, "%s%2d %-3s %-24s no radiant position",
-                    e == 1 ? "Showers " : "        ", e, shower.code.c_str(), name.c_str());
+      line = head + "no radiant position";
     }
     const std::optional<SkyClock>& maximum =
         static_cast<std::size_t>(e) <= maxima.size() ? maxima[e - 1] : std::nullopt;
     nlohmann::ordered_json entry = j.Value();
     entry["maximum"] = MaximumJson(maximum);
     json.push_back(entry);
-    text += std::string(line) + MaximumText(maximum) + "\n";
+    text += line + MaximumText(maximum) + "\n";
   }
   return {"showers", json, text};
 }

@@ -156,7 +156,8 @@ int RunZhrCommand(const std::vector<std::string>& args, std::ostream& out, std::
         if (options.json) {
           out << ValuesJson(options.shower, v).dump() << "\n";
         } else {
-          const std::string name = CodePageToUtf8(SpelledShowerName(s->catalogue.slots[slot].name));
+          const std::string name =
+              CodePageToShownUtf8(SpelledShowerName(s->catalogue.slots[slot].name));
           out << ValuesText(options.shower, name, v, options.rText);
         }
         return 0;

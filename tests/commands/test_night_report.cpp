@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands/report_command.h"
+#include "data/scratch_files.h"
 #include "test_paths.h"
 
 namespace skyrond {
@@ -285,6 +286,31 @@ TEST(NightReportJson, ANameWithControlCharactersAndAccentsReadsBackInPython) {
   ASSERT_EQ(std::system(python.c_str()), 0);
   std::ifstream name(folder + "name.txt");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(name), {}), "Obs\\x1b\\xe9\\xf6");
+}
+
+// The text form shows the texts of the data files as the screen does, in UTF-8: code-page-437
+// letters as letters, a control byte as the font's symbol, a NUL as a blank, and the columns after
+// a name stay where they are.
+TEST(NightReport, TextsOfTheDataFilesAreShownInUtf8) {
+  const std::string folder = PolarFolder();
+  std::ofstream(folder + "miesta.dat", std::ios::trunc)
+      << "0\r\n\"Obs" << '\0' << "\x82\x94\",100,18.57,45.39,1,\"C\x8ET\"\r\n"
+      << "\"B\",0,0,0,0,\"UT\"\r\n\"C\",0,0,0,0,\"UT\"\r\n"
+      << "\"D\",0,0,0,0,\"UT\"\r\n\"E\",0,0,0,0,\"UT\"\r\n";
+  std::string list = testing::ReadBytes(folder + "cat2026.tab");
+  list.replace(list.find("June Bootids        JBO"), 23, "J\x81ne B\x94\x01tids        J\x8EO");
+  std::ofstream(folder + "cat2026.tab", std::ios::binary | std::ios::trunc) << list;
+
+  const ReportRun r = Report({"--date", "2007-06-25", "--data", folder});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.find('\0'), std::string::npos);
+  for (const char* shown :
+       {"Site      0 Obs \u00e9\u00f6: longitude", "zone C\u00c4T (UT+1 h)",
+        "2007-06-25 21:00 C\u00c4T (Monday)",
+        "Showers  1 J\u00c4O J\u00fcne B\u00f6\u263atids             RA  221.000",
+        "         2 ZPE zeta-Perseids            RA   63.000"}) {
+    EXPECT_NE(r.out.find(shown), std::string::npos) << shown << "\n" << r.out;
+  }
 }
 
 TEST(NightReport, TextFormHasEverySection) {

@@ -17,28 +17,13 @@ import unicodedata
 
 from fontTools.ttLib import TTFont
 
+from make_code_page import code_point  # the character of each byte, shared with code_page.cpp
+
 DEFAULT_FONT = "/usr/share/fonts/truetype/terminus/TerminusTTF-4.46.0.ttf"
 CELL_WIDTH, CELL_HEIGHT, ASCENT = 8, 16, 12
 
-# Code page 437 shows graphic symbols for the control bytes 1..31 and 127.
-LOW_SYMBOLS = (
-    "\u263a\u263b\u2665\u2666\u2663\u2660\u2022\u25d8\u25cb\u25d9\u2642\u2640\u266a\u266b\u263c"
-    "\u25ba\u25c4\u2195\u203c\u00b6\u00a7\u25ac\u21a8\u2191\u2193\u2192\u2190\u221f\u2194\u25b2"
-    "\u25bc"
-)
-
 # Pointers the font has only in their black-triangle form.
 SUBSTITUTES = {0x25BA: 0x25B6, 0x25C4: 0x25C0}
-
-
-def code_point(byte):
-    if byte == 0:
-        return 0x20
-    if byte < 32:
-        return ord(LOW_SYMBOLS[byte - 1])
-    if byte == 127:
-        return 0x2302
-    return ord(bytes([byte]).decode("cp437"))
 
 
 def strike_of_size(font, ppem):
