@@ -8,6 +8,7 @@
 #include "commands/command_arguments.h"
 #include "commands/command_run.h"
 #include "commands/night_state.h"
+#include "core/code_page.h"
 #include "core/data_folder.h"
 #include "core/program_state.h"
 #include "showers/catalogue.h"
@@ -25,7 +26,7 @@ struct ShowersOptions {
   bool help = false;
 };
 
-// One line of the listing.
+// One line of the listing, its texts as the catalogue files hold them (code page 437).
 struct ShowerLine {
   std::string code;
   std::string name;
@@ -82,8 +83,12 @@ std::vector<ShowerLine> ShowerLines(const ProgramState& s) {
   return lines;
 }
 
+// A text of the catalogue as the screen shows it, in UTF-8, padded with blanks to `width`
+// characters and followed by at least one.
 std::string Padded(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+  const std::string shown = CodePageToShownUtf8(text);
+  const std::size_t length = Utf8Length(shown);
+  return shown + std::string(length >= width ? 1 : width - length, ' ');
 }
 
 void PrintText(const ProgramState& s, const std::vector<ShowerLine>& lines, std::ostream& out) {
@@ -94,8 +99,8 @@ void PrintText(const ProgramState& s, const std::vector<ShowerLine>& lines, std:
   for (const ShowerLine& line : lines) {
     const std::string zhr = line.zhr.empty() ? "-" : line.zhr;
     out << Padded(line.code, 6) << Padded(line.name, 24) << Padded(line.activity, 15)
-        << Padded(line.maximum, 15) << std::string(zhr.size() < 3 ? 3 - zhr.size() : 0, ' ') << zhr
-        << (line.daytime ? "  daytime" : "") << "\n";
+        << Padded(line.maximum, 15) << std::string(zhr.size() < 3 ? 3 - zhr.size() : 0, ' ')
+        << CodePageToShownUtf8(zhr) << (line.daytime ? "  daytime" : "") << "\n";
   }
 }
 
@@ -114,13 +119,13 @@ void PrintJson(const ProgramState& s, const std::vector<ShowerLine>& lines, std:
   j["showers"] = nlohmann::ordered_json::array();
   for (const ShowerLine& line : lines) {
     nlohmann::ordered_json shower;
-    shower["code"] = line.code;
-    shower["name"] = line.name;
-    shower["activity"] = line.activity;
-    shower["maximum"] = line.maximum;
+    shower["code"] = CodePageToUtf8(line.code);
+    shower["name"] = CodePageToUtf8(line.name);
+    shower["activity"] = CodePageToUtf8(line.activity);
+    shower["maximum"] = CodePageToUtf8(line.maximum);
     shower["zhr"] = ZhrNumber(line.zhr);
-    shower["zhr_text"] =
-        line.zhr.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(line.zhr);
+    shower["zhr_text"] = line.zhr.empty() ? nlohmann::ordered_json()
+                                          : nlohmann::ordered_json(CodePageToUtf8(line.zhr));
     shower["daytime"] = line.daytime;
     j["showers"].push_back(shower);
   }

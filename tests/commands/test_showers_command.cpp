@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -118,6 +119,39 @@ TEST(ShowersCommand, JsonHoldsTheSameShowersWithNumbersWhereTheListHasThem) {
   }
   EXPECT_EQ(j["showers"][36]["daytime"], true);
   EXPECT_EQ(j["showers"][36]["name"], "omicron-Cetids");
+}
+
+// Names in code page 437 come out in UTF-8 in both forms (JSON would otherwise refuse the bytes),
+// a control byte in the text form as the symbol the screen shows, and the columns stay in place.
+TEST(ShowersCommand, NamesOfTheCatalogueComeOutInUtf8) {
+  const std::string folder = testing::MakeTempFolder();
+  for (const auto& entry : std::filesystem::directory_iterator(kFixture)) {
+    std::filesystem::copy_file(entry.path(), folder + entry.path().filename().string());
+  }
+  std::string list;
+  {
+    std::ifstream in(folder + "cat2026.tab", std::ios::binary);
+    list.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  list.replace(list.find("June Bootids        JBO"), 20, "J\x81ne B\x94\x01tids        ");
+  std::ofstream(folder + "cat2026.tab", std::ios::binary | std::ios::trunc) << list;
+
+  const ShowersRun text = Showers({"--data", folder});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.find("JBO   J\u00fcne B\u00f6\u263atids            Jun 22-Jul 02  "),
+            std::string::npos)
+      << text.out;
+  const ShowersRun json = Showers({"--data", folder, "--json"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  bool found = false;
+  const nlohmann::json parsed = nlohmann::json::parse(json.out);
+  for (const auto& shower : parsed["showers"]) {
+    if (shower["code"] != "JBO") continue;
+    EXPECT_EQ(shower["name"], "J\u00fcne B\u00f6\u0001tids");
+    found = true;
+  }
+  EXPECT_TRUE(found) << json.out;
+  std::filesystem::remove_all(folder);
 }
 
 TEST(ShowersCommand, ADamagedCatalogueOrABadArgumentIsReported) {
