@@ -182,11 +182,14 @@ def check_coverage(mw_json, seeds):
         raise SystemExit("mw3.dat: a part of the band has no seed")
 
 
-def write_milky_way(mw_json, mw1_path, mw3_path):
-    """Writes mw1.dat and mw3.dat; returns (segment count, seed count)."""
-    segments = outline_segments(mw_json)
-    seeds = fill_seeds(mw_json)
-    check_coverage(mw_json, seeds)
+def write_milky_way(mw_json, extra_segments, extra_seeds, mw1_path, mw3_path):
+    """Writes mw1.dat and mw3.dat, the band's records followed by the extra ones; returns
+    (segment count, seed count) of the band."""
+    band_segments = outline_segments(mw_json)
+    band_seeds = fill_seeds(mw_json)
+    check_coverage(mw_json, band_seeds)
+    segments = band_segments + extra_segments
+    seeds = band_seeds + extra_seeds
     with open(mw1_path, "wb") as out:
         out.write(struct.pack("<4h", len(segments), 0, 0, 0))
         for segment in segments:
@@ -195,4 +198,4 @@ def write_milky_way(mw_json, mw1_path, mw3_path):
         out.write(struct.pack("<2h", len(seeds), 0))
         for seed in seeds:
             out.write(struct.pack("<2h", *seed))
-    return len(segments), len(seeds)
+    return len(band_segments), len(band_seeds)
