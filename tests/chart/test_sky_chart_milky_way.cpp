@@ -1,8 +1,10 @@
 // The Milky Way is filled inside its outline and never leaks over the sky: in every view, at every
 // zoom, for many centres and times, no Milky Way pixel lies farther from the galactic equator than
-// the band's outline reaches, and the band covers a share of the sky that a leak would break.
+// the band's outline reaches, except in the Magellanic Clouds, and the band covers a share of the
+// sky that a leak would break. The Clouds are filled where the catalogues place them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,11 +22,36 @@ using namespace chartpage;
 // or two pixels of rounding add at most half a degree even in the all-sky view.
 constexpr double kBandLimitDeg = 23;
 
-struct BandCount {
-  int inBand = 0;   // Milky Way pixels within the band's limits
-  int outside = 0;  // Milky Way pixels beyond them: a leak
-  int sky = 0;      // pixels of the sky (not ground) in the chart
+// The Magellanic Clouds as d3-celestial 0.7.35 catalogues them (data/dsos.6.json): centre (J2000)
+// and major axis, degrees. Their patches lie well within a major axis of the centre, and a disc of
+// `coreDeg` around the centre lies inside the patch.
+struct Cloud {
+  const char* name;
+  double raDeg, decDeg, majorDeg, coreDeg;
 };
+constexpr Cloud kClouds[] = {{"LMC", 80.8958, -69.7561, 10.75, 1.5},
+                             {"SMC", 13.1583, -72.8003, 5.15, 0.8}};
+
+double DegreesFrom(const Cloud& cloud, const Sky& sky) {
+  const double ra = cloud.raDeg * kDeg, dec = cloud.decDeg * kDeg;
+  const double cosD =
+      std::sin(dec) * std::sin(sky.dec) + std::cos(dec) * std::cos(sky.dec) * std::cos(sky.ra - ra);
+  return std::acos(std::clamp(cosD, -1.0, 1.0)) / kDeg;
+}
+
+struct BandCount {
+  int inBand = 0;    // Milky Way pixels within the band's limits
+  int inClouds = 0;  // Milky Way pixels near a Magellanic Cloud
+  int outside = 0;   // Milky Way pixels beyond them: a leak
+  int sky = 0;       // pixels of the sky (not ground) in the chart
+};
+
+bool NearACloud(const Sky& sky) {
+  for (const Cloud& cloud : kClouds) {
+    if (DegreesFrom(cloud, sky) <= cloud.majorDeg) return true;
+  }
+  return false;
+}
 
 BandCount CountMilkyWay(const ProgramState& s) {
   BandCount count;
@@ -36,11 +63,26 @@ BandCount CountMilkyWay(const ProgramState& s) {
     const Sky sky = SkyAt(s, static_cast<float>(x), static_cast<float>(y));
     if (std::fabs(GalacticLatitudeDeg(sky.ra, sky.dec)) <= kBandLimitDeg) {
       ++count.inBand;
+    } else if (NearACloud(sky)) {
+      ++count.inClouds;
     } else {
       ++count.outside;
     }
   });
   return count;
+}
+
+// Of the chart pixels within the Cloud's core that show the sky itself (the Milky Way's colour 5
+// or the chart's background 15, not a star or a line drawn over it), the share in colour 5.
+double CoreShareFilled(const ProgramState& s, const Cloud& cloud) {
+  int filled = 0, bare = 0;
+  ForEachChartPixel(s, [&](int x, int y, int c) {
+    if (c != 5 && c != 15) return;
+    if (DegreesFrom(cloud, SkyAt(s, static_cast<float>(x), static_cast<float>(y))) > cloud.coreDeg)
+      return;
+    (c == 5 ? filled : bare) += 1;
+  });
+  return filled + bare == 0 ? 0 : static_cast<double>(filled) / (filled + bare);
 }
 
 class MilkyWay : public SharedProgramTest {};
@@ -116,6 +158,69 @@ TEST_F(MilkyWay, FillsTheBandOnTheDetailChart) {
     scenes::ShowScene(s, scene);
     const BandCount count = CountMilkyWay(s);
     EXPECT_GT(count.inBand, count.sky / 5) << zoom;
+  }
+}
+
+// Sutherland (32 S) on 2026-05-06 at 04:30, with both Clouds up (the SMC 30.5 degrees, the LMC
+// 13.3 degrees, from the catalogued places and the local sidereal time 18.819 h): each is a
+// filled patch at its catalogued place on the all-sky view and on a detail chart around it at
+// every zoom, and its fill stays inside its outline.
+class MagellanicClouds : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run_ = new scenes::SceneRun(scenes::StartAt(testing::DataFolder(), 2026, 5, 6, 2));
+    scenes::SetSiteAndHour(*run_->state, 2, 4.5f);
+  }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+  static ProgramState& State() { return *run_->state; }
+
+ private:
+  static inline scenes::SceneRun* run_ = nullptr;
+};
+
+TEST_F(MagellanicClouds, AreFilledPatchesOnTheAllSkyView) {
+  ProgramState& s = State();
+  scenes::SceneSetting scene;
+  scene.site = 2;
+  scene.hour = 4.5f;
+  scenes::ShowScene(s, scene);
+  EXPECT_NEAR(AltitudeDeg(s, kClouds[1].raDeg * kDeg, kClouds[1].decDeg * kDeg), 30.5, 0.1);
+  for (const Cloud& cloud : kClouds) {
+    EXPECT_GE(CoreShareFilled(s, cloud), 0.95) << cloud.name;
+  }
+  const BandCount count = CountMilkyWay(s);
+  EXPECT_EQ(count.outside, 0);
+  EXPECT_GT(count.inClouds, 0);
+}
+
+TEST_F(MagellanicClouds, AreFilledPatchesOnDetailChartsAtEveryZoom) {
+  ProgramState& s = State();
+  for (const Cloud& cloud : kClouds) {
+    for (int zoom = 1; zoom <= 6; ++zoom) {
+      scenes::SceneSetting scene;
+      scene.site = 2;
+      scene.hour = 4.5f;
+      scene.chartMode = kDetailView;
+      scene.centre = scenes::CentreOn::kSky;
+      scene.raDeg = static_cast<float>(cloud.raDeg);
+      scene.decDeg = static_cast<float>(cloud.decDeg);
+      scene.zoom = zoom;
+      scenes::ShowScene(s, scene);
+      for (const Cloud& other : kClouds) {
+        // The other Cloud, 20 degrees away, is on the widest charts only; where its core is,
+        // it is filled too.
+        const double share = CoreShareFilled(s, other);
+        if (&other == &cloud) {
+          EXPECT_GE(share, 0.95) << cloud.name << " zoom " << zoom;
+        } else if (share > 0) {
+          EXPECT_GE(share, 0.95) << other.name << " on the chart of " << cloud.name;
+        }
+      }
+      EXPECT_EQ(CountMilkyWay(s).outside, 0) << cloud.name << " zoom " << zoom;
+    }
   }
 }
 

@@ -457,7 +457,7 @@ TEST(SkyDataMilkyWay, EverySeedIsReadAndNoneHasDeclinationZero) {
   EXPECT_EQ(static_cast<int>(ReadMilkyWaySeeds(SkdFile("mw3.dat")).size()), count);
 }
 
-TEST(SkyDataMilkyWay, SeedsLieInTheBrightBandClearOfEveryOutline) {
+TEST(SkyDataMilkyWay, SeedsLieInTheBrightRegionsClearOfEveryOutline) {
   const auto outline = ReadMilkyWayOutline(SkdFile("mw1.dat"));
   const auto seeds = ReadMilkyWaySeeds(SkdFile("mw3.dat"));
   ASSERT_GT(seeds.size(), 1000u);
@@ -466,7 +466,8 @@ TEST(SkyDataMilkyWay, SeedsLieInTheBrightBandClearOfEveryOutline) {
     arcs.emplace_back(UnitVector(s.ra1, s.dec1), UnitVector(s.ra2, s.dec2));
   }
   // The north galactic pole lies far outside the band: from inside the band (and outside its dark
-  // holes) the way there crosses the outline an odd number of times.
+  // holes) the way there crosses the outline an odd number of times; from inside a Magellanic
+  // Cloud it crosses the Cloud's outline once and the band twice.
   const Vec pole = UnitVector(192.85948 * kDeg, 27.12825 * kDeg);
   for (std::size_t k = 0; k < seeds.size(); ++k) {
     const Vec p = UnitVector(seeds[k].ra, seeds[k].dec);
@@ -478,7 +479,138 @@ TEST(SkyDataMilkyWay, SeedsLieInTheBrightBandClearOfEveryOutline) {
       crossings += ArcsCross(p, pole, a, b);
     }
     EXPECT_GE(clearance, 0.5) << "seed " << k + 1;
-    EXPECT_EQ(crossings % 2, 1) << "seed " << k + 1 << " lies outside the band or in a dark hole";
+    EXPECT_EQ(crossings % 2, 1) << "seed " << k + 1 << " lies outside the bright regions";
+  }
+}
+
+// ---- Magellanic Clouds ----
+
+// The Clouds as d3-celestial 0.7.35 catalogues them (data/dsos.6.json): centre (J2000) and the
+// major and minor axes, degrees.
+struct CataloguedCloud {
+  const char* name;
+  double raDeg, decDeg, majorDeg, minorDeg;
+};
+constexpr CataloguedCloud kClouds[] = {{"LMC", 80.8958, -69.7561, 645 / 60.0, 550 / 60.0},
+                                       {"SMC", 13.1583, -72.8003, 309 / 60.0, 204.1 / 60.0}};
+
+// A point of the tangent plane (gnomonic, degrees) around a Cloud's catalogued centre.
+struct Plane {
+  double x = 0, y = 0;
+};
+Plane OnPlane(const CataloguedCloud& c, double ra, double dec) {
+  const double ra0 = c.raDeg * kDeg, dec0 = c.decDeg * kDeg;
+  const double q =
+      std::sin(dec0) * std::sin(dec) + std::cos(dec0) * std::cos(dec) * std::cos(ra - ra0);
+  return {std::cos(dec) * std::sin(ra - ra0) / q / kDeg,
+          (std::cos(dec0) * std::sin(dec) - std::sin(dec0) * std::cos(dec) * std::cos(ra - ra0)) /
+              q / kDeg};
+}
+
+// The outline pieces of mw1.dat within the Cloud's major axis of its centre (the band lies more
+// than 14 degrees away from either Cloud).
+std::vector<MilkyWaySegment> CloudPieces(const std::vector<MilkyWaySegment>& outline,
+                                         const CataloguedCloud& c) {
+  const Vec centre = UnitVector(c.raDeg * kDeg, c.decDeg * kDeg);
+  std::vector<MilkyWaySegment> pieces;
+  for (const auto& s : outline) {
+    if (AngleDeg(centre, UnitVector(s.ra1, s.dec1)) < c.majorDeg &&
+        AngleDeg(centre, UnitVector(s.ra2, s.dec2)) < c.majorDeg) {
+      pieces.push_back(s);
+    }
+  }
+  return pieces;
+}
+
+// The area, centroid and the extents along the principal axes of a polygon of the plane.
+struct Shape {
+  double area = 0;
+  Plane centroid;
+  double major = 0, minor = 0;
+};
+Shape ShapeOf(const std::vector<Plane>& ring) {
+  double a = 0, cx = 0, cy = 0, xx = 0, yy = 0, xy = 0;
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    const Plane& p = ring[k];
+    const Plane& q = ring[(k + 1) % ring.size()];
+    const double w = p.x * q.y - q.x * p.y;
+    a += w / 2;
+    cx += (p.x + q.x) * w / 6;
+    cy += (p.y + q.y) * w / 6;
+    xx += (p.x * p.x + p.x * q.x + q.x * q.x) * w / 12;
+    yy += (p.y * p.y + p.y * q.y + q.y * q.y) * w / 12;
+    xy += (p.x * q.y + 2 * p.x * p.y + 2 * q.x * q.y + q.x * p.y) * w / 24;
+  }
+  Shape shape;
+  shape.area = std::abs(a);
+  shape.centroid = {cx / a, cy / a};
+  // Central second moments; the major axis is the direction of the larger one.
+  xx = xx / a - shape.centroid.x * shape.centroid.x;
+  yy = yy / a - shape.centroid.y * shape.centroid.y;
+  xy = xy / a - shape.centroid.x * shape.centroid.y;
+  const double angle = std::atan2(2 * xy, xx - yy) / 2;
+  double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+  for (const Plane& p : ring) {
+    const double along = p.x * std::cos(angle) + p.y * std::sin(angle);
+    const double across = -p.x * std::sin(angle) + p.y * std::cos(angle);
+    lo[0] = std::min(lo[0], along), hi[0] = std::max(hi[0], along);
+    lo[1] = std::min(lo[1], across), hi[1] = std::max(hi[1], across);
+  }
+  shape.major = std::max(hi[0] - lo[0], hi[1] - lo[1]);
+  shape.minor = std::min(hi[0] - lo[0], hi[1] - lo[1]);
+  return shape;
+}
+
+// Each Cloud is one closed outline whose centre lies where the catalogue places the Cloud and
+// whose extents match the catalogued axes. The SMC's pictures reach 95 and 92 per cent of them;
+// the LMC's pictures end before its catalogued size, at 66 and 72 per cent.
+TEST(SkyDataMilkyWay, TheMagellanicCloudsAreClosedOutlinesOfTheirCataloguedPlaceAndSize) {
+  const auto outline = ReadMilkyWayOutline(SkdFile("mw1.dat"));
+  for (const CataloguedCloud& c : kClouds) {
+    const auto pieces = CloudPieces(outline, c);
+    ASSERT_GE(pieces.size(), 8u) << c.name;
+    // Stored in ring order: each piece starts where the one before it ends, the last closes it.
+    std::vector<Plane> ring;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      const auto& next = pieces[(k + 1) % pieces.size()];
+      EXPECT_TRUE(pieces[k].ra2 == next.ra1 && pieces[k].dec2 == next.dec1) << c.name << " " << k;
+      ring.push_back(OnPlane(c, pieces[k].ra1, pieces[k].dec1));
+    }
+    const Shape shape = ShapeOf(ring);
+    EXPECT_LT(std::hypot(shape.centroid.x, shape.centroid.y), 0.1 * c.majorDeg) << c.name;
+    EXPECT_GT(shape.major, 0.6 * c.majorDeg) << c.name;
+    EXPECT_LT(shape.major, 1.1 * c.majorDeg) << c.name;
+    EXPECT_GT(shape.minor, 0.6 * c.minorDeg) << c.name;
+    EXPECT_LT(shape.minor, 1.1 * c.minorDeg) << c.name;
+  }
+}
+
+// Every seed near a Cloud lies inside its outline, at least half a degree from it, and each Cloud
+// has seeds.
+TEST(SkyDataMilkyWay, TheMagellanicCloudsHaveSeedsWellInsideTheirOutlines) {
+  const auto outline = ReadMilkyWayOutline(SkdFile("mw1.dat"));
+  const auto seeds = ReadMilkyWaySeeds(SkdFile("mw3.dat"));
+  for (const CataloguedCloud& c : kClouds) {
+    const auto pieces = CloudPieces(outline, c);
+    const Vec centre = UnitVector(c.raDeg * kDeg, c.decDeg * kDeg);
+    // A point two major axes north of the centre lies outside the Cloud.
+    const Vec away = UnitVector(c.raDeg * kDeg, (c.decDeg + 2 * c.majorDeg) * kDeg);
+    int near = 0;
+    for (const auto& seed : seeds) {
+      const Vec p = UnitVector(seed.ra, seed.dec);
+      if (AngleDeg(centre, p) > c.majorDeg) continue;
+      ++near;
+      int crossings = 0;
+      double clearance = 180;
+      for (const auto& s : pieces) {
+        const Vec a = UnitVector(s.ra1, s.dec1), b = UnitVector(s.ra2, s.dec2);
+        crossings += ArcsCross(p, away, a, b);
+        clearance = std::min(clearance, DistanceToArcDeg(p, a, b));
+      }
+      EXPECT_EQ(crossings % 2, 1) << c.name << " seed " << seed.ra << " " << seed.dec;
+      EXPECT_GE(clearance, 0.5) << c.name << " seed " << seed.ra << " " << seed.dec;
+    }
+    EXPECT_GT(near, 0) << c.name;
   }
 }
 

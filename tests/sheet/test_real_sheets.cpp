@@ -394,5 +394,63 @@ TEST(RealSheetNight, RadiantsBelowTheHorizonAreNotDrawnOnTheAllSkyCharts) {
   EXPECT_TRUE(sliverCase) << "a radiant close enough below the horizon for a sliver";
 }
 
+constexpr double kDeg = 3.14159265358979323846 / 180;
+
+// The point r degrees from (ra, dec) towards the bearing (degrees from north through east).
+std::pair<double, double> OffsetBy(double ra, double dec, double r, double bearing) {
+  const double b = bearing * kDeg, d = r * kDeg;
+  const double to =
+      std::asin(std::sin(dec) * std::cos(d) + std::cos(dec) * std::sin(d) * std::cos(b));
+  return {ra + std::atan2(std::sin(b) * std::sin(d) * std::cos(dec),
+                          std::cos(d) - std::sin(dec) * std::sin(to)),
+          to};
+}
+
+// The colour at (ra, dec) on all-sky chart n of the sheet, for the local sidereal time lst: the
+// charts' projection is azimuthal equidistant around the zenith at 140 pixels a radian, south
+// down and west to the right, centred at (840 + 455 n, 1240).
+int AllSkyColour(const MadeSheet& m, int n, double lst, double ra, double dec) {
+  const double sinLat = m.before->siteConstants.sinLatitude;
+  const double cosLat = m.before->siteConstants.cosLatitude;
+  const double h = lst - ra;
+  const double alt = std::asin(sinLat * std::sin(dec) + cosLat * std::cos(dec) * std::cos(h));
+  // Azimuth from the south point towards the west.
+  const double az = std::atan2(std::sin(h), std::cos(h) * sinLat - std::tan(dec) * cosLat);
+  const double z = 140 * (90 * kDeg - alt);
+  return m.picture.At(static_cast<int>(std::lround(840 + 455 * n + z * std::sin(az))),
+                      static_cast<int>(std::lround(1240 - z * std::cos(az))));
+}
+
+// At Sutherland (32 S) both Magellanic Clouds stay above the horizon all night: on each all-sky
+// chart (21:00, 0:00, 3:00) the sky around their catalogued centres (d3-celestial's dsos.6.json,
+// J2000) is filled in the Milky Way's colour, at the places worked out here from the sidereal
+// time of the clock (23:00).
+TEST(RealSheetNight, MagellanicCloudsAreFilledOnEveryAllSkyChart) {
+  const MadeSheet& m = Made(CaseNamed("southern_site"));
+  ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+  ASSERT_EQ(m.before->clock.hour, 23);
+  struct Cloud {
+    const char* name;
+    double ra, dec, coreDeg;  // degrees; a disc of coreDeg around the centre lies in the patch
+  };
+  for (const Cloud& c :
+       {Cloud{"LMC", 80.8958, -69.7561, 1.5}, Cloud{"SMC", 13.1583, -72.8003, 0.8}}) {
+    for (int n = 0; n < 3; ++n) {
+      const double lst = m.before->astroTime.lst + (21 + 3 * n - 23) * 1.00273791 * 15 * kDeg;
+      int filled = 0, bare = 0;
+      for (double r = 0; r <= c.coreDeg; r += 0.1) {
+        for (int bearing = 0; bearing < 360; bearing += 15) {
+          const auto [ra, dec] = OffsetBy(c.ra * kDeg, c.dec * kDeg, r, bearing);
+          const int there = AllSkyColour(m, n, lst, ra, dec);
+          filled += there == colour::kMilkyWay;
+          bare += there == colour::kPage;
+        }
+      }
+      EXPECT_GT(filled, 20) << c.name << " chart " << n;
+      EXPECT_GE(filled, 19 * bare) << c.name << " chart " << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace skyrond
