@@ -7,11 +7,12 @@
 
 namespace skyrond::bench {
 
-std::unique_ptr<ProgramState> StartedProgram() {
+std::unique_ptr<ProgramState> StartedProgram(const std::array<int, 3>& date, int site) {
   auto s = std::make_unique<ProgramState>();
   StartOptions options;
   options.dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
-  options.date = std::array<int, 3>{2007, 8, 12};
+  options.date = date;
+  options.site = site;
   options.catalogueChoice = 2;  // cat2007.tab
   StartProgram(*s, options);
   return s;
