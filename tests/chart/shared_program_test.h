@@ -1,5 +1,6 @@
-// A test suite that shares one program, started on the committed data folder on 12 August 2007
-// at site 0, between its tests (starting it reads every reference file).
+// A test suite that shares one program between its tests (starting it reads every reference
+// file): started on the committed data folder on a date at a site of the locality list, by
+// default on 12 August 2007 at site 0.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,10 +10,11 @@
 
 namespace skyrond {
 
-class SharedProgramTest : public ::testing::Test {
+template <int Year, int Month, int Day, int Site>
+class SharedProgramAt : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    run_ = new scenes::SceneRun(scenes::StartAt(testing::DataFolder(), 2007, 8, 12));
+    run_ = new scenes::SceneRun(scenes::StartAt(testing::DataFolder(), Year, Month, Day, Site));
   }
   static void TearDownTestSuite() {
     delete run_;
@@ -23,5 +25,7 @@ class SharedProgramTest : public ::testing::Test {
  private:
   static inline scenes::SceneRun* run_ = nullptr;
 };
+
+using SharedProgramTest = SharedProgramAt<2007, 8, 12, 0>;
 
 }  // namespace skyrond

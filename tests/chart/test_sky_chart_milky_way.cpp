@@ -165,28 +165,12 @@ TEST_F(MilkyWay, FillsTheBandOnTheDetailChart) {
 // 13.3 degrees, from the catalogued places and the local sidereal time 18.819 h): each is a
 // filled patch at its catalogued place on the all-sky view and on a detail chart around it at
 // every zoom, and its fill stays inside its outline.
-class MagellanicClouds : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    run_ = new scenes::SceneRun(scenes::StartAt(testing::DataFolder(), 2026, 5, 6, 2));
-    scenes::SetSiteAndHour(*run_->state, 2, 4.5f);
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static ProgramState& State() { return *run_->state; }
-
- private:
-  static inline scenes::SceneRun* run_ = nullptr;
-};
+class MagellanicClouds : public SharedProgramAt<2026, 5, 6, 2> {};
 
 TEST_F(MagellanicClouds, AreFilledPatchesOnTheAllSkyView) {
   ProgramState& s = State();
-  scenes::SceneSetting scene;
-  scene.site = 2;
-  scene.hour = 4.5f;
-  scenes::ShowScene(s, scene);
+  scenes::SetSiteAndHour(s, 2, 4.5f);
+  scenes::ShowScene(s, scenes::SceneSetting{});
   EXPECT_NEAR(AltitudeDeg(s, kClouds[1].raDeg * kDeg, kClouds[1].decDeg * kDeg), 30.5, 0.1);
   for (const Cloud& cloud : kClouds) {
     EXPECT_GE(CoreShareFilled(s, cloud), 0.95) << cloud.name;
@@ -198,11 +182,10 @@ TEST_F(MagellanicClouds, AreFilledPatchesOnTheAllSkyView) {
 
 TEST_F(MagellanicClouds, AreFilledPatchesOnDetailChartsAtEveryZoom) {
   ProgramState& s = State();
+  scenes::SetSiteAndHour(s, 2, 4.5f);
   for (const Cloud& cloud : kClouds) {
     for (int zoom = 1; zoom <= 6; ++zoom) {
       scenes::SceneSetting scene;
-      scene.site = 2;
-      scene.hour = 4.5f;
       scene.chartMode = kDetailView;
       scene.centre = scenes::CentreOn::kSky;
       scene.raDeg = static_cast<float>(cloud.raDeg);

@@ -1,13 +1,13 @@
 """The Magellanic Clouds' part of mw1.dat and mw3.dat, from datasrc/milky_way/magellanic_clouds.tsv.
 
-Each Cloud's outline is a closed ring of vertices; its edges are cut into pieces of at most
-MAX_PIECE_DEG along the great circle, as the band's are. Its seeds are stored as they stand.
+Each Cloud's outline is a closed ring of vertices; its edges are cut into pieces as the band's
+are (milky_way.chain_segments). Its seeds are stored as they stand.
 Both follow the band's records in the files, in the table's order of the Clouds.
 """
 
 import math
 
-from milky_way import MAX_PIECE_DEG, great_circle_points, stored
+from milky_way import chain_segments, stored
 from sky_sources import read_tsv
 
 
@@ -22,16 +22,8 @@ def read_clouds(path):
 
 
 def cloud_segments(clouds):
-    segments = []
-    for outline, _ in clouds.values():
-        for a, b in zip(outline, outline[1:] + outline[:1]):
-            angle = great_circle_points(a, b, 1)[1]
-            pieces = max(1, math.ceil(math.degrees(angle) / MAX_PIECE_DEG))
-            points = great_circle_points(a, b, pieces)[0]
-            for p, q in zip(points, points[1:]):
-                if stored(p) != stored(q):
-                    segments.append(stored(p) + stored(q))
-    return segments
+    return [segment for outline, _ in clouds.values()
+            for segment in chain_segments(outline + outline[:1])]
 
 
 def cloud_seeds(clouds):

@@ -64,17 +64,22 @@ def stored(point):
     return int(np.round((ra - math.pi) * 10000.0)), int(np.round(dec * 10000.0))
 
 
-def outline_segments(mw_json):
+def chain_segments(chain):
+    """The stored pieces of a chain of points (radians): each edge cut into pieces of at most
+    MAX_PIECE_DEG along the great circle, pieces that round to zero length left out."""
     segments = []
-    for ring in rings(mw_json):
-        for a, b in zip(ring, ring[1:]):
-            angle = great_circle_points(a, b, 1)[1]
-            pieces = max(1, math.ceil(math.degrees(angle) / MAX_PIECE_DEG))
-            points = great_circle_points(a, b, pieces)[0]
-            for p, q in zip(points, points[1:]):
-                if stored(p) != stored(q):
-                    segments.append(stored(p) + stored(q))
+    for a, b in zip(chain, chain[1:]):
+        angle = great_circle_points(a, b, 1)[1]
+        pieces = max(1, math.ceil(math.degrees(angle) / MAX_PIECE_DEG))
+        points = great_circle_points(a, b, pieces)[0]
+        for p, q in zip(points, points[1:]):
+            if stored(p) != stored(q):
+                segments.append(stored(p) + stored(q))
     return segments
+
+
+def outline_segments(mw_json):
+    return [segment for ring in rings(mw_json) for segment in chain_segments(ring)]
 
 
 def galactic(ra, dec):
