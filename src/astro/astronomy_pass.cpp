@@ -13,9 +13,7 @@ void ComputeAstronomyPass(ProgramState& s) {
   ComputeSiderealTime(s);
   ComputeSun(s, false);
   ComputeMoon(s, false);
-  SaveClock(s);
   ComputeRiseSet(s);
-  RestoreClock(s);
   ComputePlanets(s);
 }
 

@@ -7,10 +7,14 @@
 
 namespace skyrond {
 
-void InitClock(ProgramState& s) {
-  const std::time_t now = std::time(nullptr);
+std::time_t SystemTime() {
+  return std::time(nullptr);
+}
+
+void InitClock(ProgramState& s, ClockSource now) {
+  const std::time_t moment = now();
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&moment, &local);
   s.clock.day = static_cast<float>(local.tm_mday);
   s.clock.month = static_cast<float>(local.tm_mon + 1);
   s.clock.year = static_cast<float>(local.tm_year + 1900);
@@ -25,13 +29,14 @@ void FillNameTables(ProgramState& s) {
 }
 
 void DeriveSiteConstants(ProgramState& s) {
+  const Site site = SiteAt(UnpackSexagesimal(s.site.longitude), UnpackSexagesimal(s.site.latitude),
+                           s.site.elevation, s.site.timeZone);
   SiteConstants& c = s.siteConstants;
-  c.longitudeHours = UnpackSexagesimal(s.site.longitude) / 15;
-  const float latitude = DegToRad(UnpackSexagesimal(s.site.latitude));
-  c.sinLatitude = std::sin(latitude);
-  c.cosLatitude = std::cos(latitude);
-  c.timeZone = s.site.timeZone;
-  c.elevation = s.site.elevation;
+  c.longitudeHours = site.longitudeHours;
+  c.sinLatitude = site.sinLatitude;
+  c.cosLatitude = site.cosLatitude;
+  c.timeZone = site.timeZone;
+  c.elevation = site.elevation;
 }
 
 void NormaliseClockTime(ProgramState& s) {

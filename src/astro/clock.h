@@ -4,20 +4,31 @@
 // by which other routines evaluate another date or hour:
 //   SaveClock; overwrite fields; ComputeAstroTime (and ComputeSiderealTime); read; RestoreClock.
 //
+// Every quantity comes from the value API (calendar.h, instant.h, time_scales.h) with the clock's
+// numbers, so that the screen and the value API agree to the bit.
+//
 // Where: clock.cpp holds the clock fields and site constants, astro_time.cpp the Julian-day
-// quantities and sidereal time; the D.MMSS packing is core/sexagesimal.h (the locality list's
-// reader checks unpacked angles too).
+// quantities, the sidereal time and the value API's inputs for the state; the D.MMSS packing is
+// core/sexagesimal.h (the locality list's reader checks unpacked angles too).
 #pragma once
 
+#include <ctime>
 #include <string_view>
 
+#include "astro/instant.h"
+#include "astro/site.h"
+#include "astro/time_scales.h"
 #include "core/program_state.h"
 #include "core/sexagesimal.h"
 
 namespace skyrond {
 
-// Today's date from the operating system's local calendar, 21:00.
-void InitClock(ProgramState& s);
+// Where "now" comes from: std::time by default; a test passes a fixed moment.
+using ClockSource = std::time_t (*)();
+std::time_t SystemTime();
+
+// Today's date in the local calendar of the machine for the moment `now` gives, 21:00.
+void InitClock(ProgramState& s, ClockSource now = SystemTime);
 // WeekdayNames 1..7 ("Mon", "Thues", ... "Sun"; shown followed by "day") and MonthNames 1..12.
 void FillNameTables(ProgramState& s);
 // SiteConstants from s.site: longitude in hours (east positive), sine and cosine of the
@@ -38,6 +49,13 @@ void ComputeSiderealTime(ProgramState& s);
 // Sets the clock's month to i when the text equals MonthNames[i] exactly (case-sensitive); any
 // other text leaves the month alone.
 void MonthFromName(ProgramState& s, std::string_view text);
+// The value API's inputs for the state: the current site from SiteConstants, the clock's instant
+// (the 0h UT of its date and its hours minus the zone) and the time scales as AstroTime holds
+// them (after ComputeAstroTime and ComputeSiderealTime).
+Site SiteOf(const ProgramState& s);
+Instant InstantOf(const ProgramState& s);
+TimeScales TimeScalesOf(const ProgramState& s);
+
 // Copy the five clock fields to and from savedClock.
 void SaveClock(ProgramState& s);
 void RestoreClock(ProgramState& s);

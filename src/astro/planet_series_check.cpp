@@ -1,9 +1,8 @@
 #include "astro/planet_series_check.h"
 
 #include <cmath>
-#include <memory>
 
-#include "astro/planets.h"
+#include "astro/orbits.h"
 #include "astro/supported_dates.h"
 #include "core/data_error.h"
 #include "core/number_text.h"
@@ -29,15 +28,14 @@ double CenturiesAt(int year) {
   return (year - kEpochYear) / 100.0;
 }
 
-void CheckAt(ProgramState& s, int year, const std::string& path) {
-  s.astroTime.centuries = CenturiesAt(year);
-  EvaluateHead(s);
-  SunMoonState& m = s.sunMoon;
-  m.earthX = m.earthY = m.earthZ = 0;
+void CheckAt(const PlanetSeries& series, int year, const std::string& path) {
+  const double t = CenturiesAt(year);
+  const MeanLongitudes lambda = MeanLongitudesAt(series, t);
+  HelioPoint earth;
   const std::string when = " in " + std::to_string(year);
   for (int index = 0; index < 8; ++index) {
-    const OrbitElements el = EvaluateRecord(s, index);
-    const OrbitPoint o = OrbitPosition(s, el);
+    const OrbitElements el = OrbitElementsAt(series, index, t, lambda);
+    const OrbitPoint o = OrbitPositionFrom(el, earth);
     if (!AllFinite({el.a, el.e, el.i, el.node, el.perihelion, el.meanAnomaly, o.x, o.y, o.z, o.r,
                     o.ra, o.dec, o.distance})) {
       throw DataError(path + ": the series gives " + kBodyNames[index] +
@@ -48,9 +46,7 @@ void CheckAt(ProgramState& s, int year, const std::string& path) {
         throw DataError(path + ": the series puts the Earth " + PlainNumber(o.r) +
                         " AU from the Sun" + when + ", not 0.98..1.02 AU");
       }
-      m.earthX = o.x;
-      m.earthY = o.y;
-      m.earthZ = o.z;
+      earth = {o.x, o.y, o.z};
     }
   }
 }
@@ -58,10 +54,8 @@ void CheckAt(ProgramState& s, int year, const std::string& path) {
 }  // namespace
 
 void CheckPlanetSeries(const PlanetSeries& series, const std::string& path) {
-  auto scratch = std::make_unique<ProgramState>();
-  scratch->planetSeries = series;
   for (int year = kFirstSupportedYear; year <= kLastSupportedYear + 1; ++year) {
-    CheckAt(*scratch, year, path);
+    CheckAt(series, year, path);
   }
 }
 

@@ -1,7 +1,8 @@
-// Rise, set and twilight times of the clock's date for the current site, as local clock hours
-// 0..24 with 99.99 (kNoEvent) for "no event", and the sky-state label of the Sun's altitude.
-// Altitudes -0.817 degrees (sunset and sunrise: refraction and semi-diameter), -6, -12 and -18
-// degrees (civil, nautical and astronomical twilight).
+// Rise, set and twilight times of the clock's date for the current site (the value API's
+// EventsOfLocalDate, local_date_events.h), stored as local clock hours 0..24 with 99.99
+// (kNoEvent) for "no event", and the sky-state label of the Sun's altitude. Altitudes -0.817
+// degrees (sunset and sunrise: refraction and semi-diameter), -6, -12 and -18 degrees (civil,
+// nautical and astronomical twilight).
 //
 // Where: rise_set.cpp holds the event times, sky_state.cpp SetSkyState.
 #pragma once
@@ -18,15 +19,15 @@ namespace skyrond {
 // object that stays above or below an altitude all day gives 99.99 for it.
 void EventTimes(ProgramState& s, float ra, float dec, bool rising);
 
-// Moonset and moonrise for yesterday, today and tomorrow (two passes each: the Moon's place at
-// 12:00, then at the minute of the first estimate), today's times as shown (99.99 when today's
-// time lies within 6 minutes of the neighbouring date's, in the half of the day facing it);
-// then, unless sheetMode is 1, the Sun's evening events (first estimates from its place at
-// 18:00), its morning events (from 06:00), each again from the Sun's place at the minute of its
-// estimate, and its altitude at 12:00 (degrees). The passes run at whole hours or at the
-// estimates, whatever the clock's minute. Expects SaveClock to have run for the user's clock;
-// leaves the clock restored (except with sheetMode 1) and AstroTime describing 12:00 of the
-// date.
+// The events of the clock's local date at the current site (local_date_events.h): the Sun's
+// evening and morning events, its altitude at 12:00, moonset and moonrise for yesterday, today
+// and tomorrow and today's as shown (99.99 when today's time lies within 6 minutes of the
+// neighbouring date's, in the half of the day facing it). Computed once per date and site and
+// kept in RiseSetState while neither changes; nothing depends on the clock's time of day. The
+// clock and AstroTime are left as they are.
+//
+// With sheetMode 1 only the Moon's times are computed, and the clock is left two days on (the
+// sheet's week table counts back from there).
 void ComputeRiseSet(ProgramState& s);
 
 // skyStateText and skyStateColour for sunAltitude: "day" from -0.817 degrees up, civil twilight

@@ -1,35 +1,36 @@
 #include "astro/rise_set.h"
+#include "astro/sun_place.h"
 
 namespace skyrond {
 namespace {
 
-struct SkyStateRow {
-  float from;  // degrees; the row holds for from <= sunAltitude < the previous row's from
-  const char* text;
+struct SkyStateLabel {
+  const char* text;  // 21 characters, padded with blanks
   int colour;
 };
 
-// Labels are 21 characters, padded with blanks.
-constexpr SkyStateRow kRows[] = {
-    {-0.817f, "day                  ", 11},
-    {-6, "civil twilight       ", 3},
-    {-12, "nautical twilight    ", 9},
-    {-18, "astronomical twilight", 1},
-};
+SkyStateLabel LabelOf(SkyState state) {
+  switch (state) {
+    case SkyState::kDay:
+      return {"day                  ", 11};
+    case SkyState::kCivilTwilight:
+      return {"civil twilight       ", 3};
+    case SkyState::kNauticalTwilight:
+      return {"nautical twilight    ", 9};
+    case SkyState::kAstronomicalTwilight:
+      return {"astronomical twilight", 1};
+    case SkyState::kNight:
+      break;
+  }
+  return {"astronomical night   ", 7};
+}
 
 }  // namespace
 
 void SetSkyState(ProgramState& s) {
-  const float altitude = s.sunMoon.sunAltitude;
-  for (const SkyStateRow& row : kRows) {
-    if (altitude >= row.from) {
-      s.riseSet.skyStateText = row.text;
-      s.riseSet.skyStateColour = row.colour;
-      return;
-    }
-  }
-  s.riseSet.skyStateText = "astronomical night   ";
-  s.riseSet.skyStateColour = 7;
+  const SkyStateLabel label = LabelOf(SkyStateAt(s.sunMoon.sunAltitude));
+  s.riseSet.skyStateText = label.text;
+  s.riseSet.skyStateColour = label.colour;
 }
 
 }  // namespace skyrond

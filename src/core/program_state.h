@@ -112,6 +112,11 @@ struct RiseSetState {
   float moonSetShown = kNoEvent, moonRiseShown = kNoEvent;
   std::string skyStateText = "day                  ";
   int skyStateColour = 11;
+  // The local date (Julian day of its 0h UT) and site the event times above belong to; the
+  // times are computed once per date and site and kept while neither changes.
+  bool eventsKnown = false;
+  double eventsJd0 = 0;
+  SiteConstants eventsSite;
 };
 
 // One body record of the planet file, parsed once.

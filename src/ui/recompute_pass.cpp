@@ -28,9 +28,7 @@ void RecomputeAndRedraw(ProgramState& s) {
   }
   ComputeSun(s, false);
   ComputeMoon(s, false);
-  SaveClock(s);
   ComputeRiseSet(s);
-  RestoreClock(s);
   RefreshPanel(s);
   ComputePlanets(s);
   ComputeRadiants(s);

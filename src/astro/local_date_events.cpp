@@ -1,0 +1,147 @@
+#include "astro/local_date_events.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/instant.h"
+#include "astro/moon_place.h"
+#include "astro/sun_place.h"
+#include "astro/time_scales.h"
+
+namespace skyrond {
+namespace {
+
+constexpr float kSiderealRate = 1.0027379f;         // sidereal hours per solar hour
+constexpr float kSiderealDay = 24 / kSiderealRate;  // solar hours, 23 h 56 min 4 s
+constexpr float kSixMinutes = 0.1f;                 // hours
+constexpr float kNoEstimateHours = 100;             // the second pass after an estimate of no event
+
+// The clock hours of an estimate, to the minute; no event gives 100 hours.
+float EstimateHours(const std::optional<float>& estimate) {
+  if (!estimate) return kNoEstimateHours;
+  const float hour = std::floor(*estimate);
+  const float minute = std::nearbyint((*estimate - hour) * 60);
+  return minute / 60 + hour;
+}
+
+// The time scales of clock hours `clockHours` on the local date of jd0.
+TimeScales ScalesAt(double jd0, float clockHours, const Site& site) {
+  return TimeScalesAt({jd0, static_cast<double>(clockHours) - site.timeZone}, site);
+}
+
+// A J2000 place's crossing at the time scales of clock hours `clockHours`.
+std::optional<float> Crossing(const TimeScales& t, float clockHours, const Site& site, float ra,
+                              float dec, float altitudeDeg, bool rising) {
+  return CrossingOfFixedPlace(t.gmst0Hours, clockHours, site,
+                              PrecessToDate(t.precessionToJ2000, ra, dec), altitudeDeg, rising);
+}
+
+// The Moon's set (rising false) or rise on the date of jd0: a first estimate from its place at
+// 12:00 (`noon`), then the time from its place at the minute of that estimate.
+std::optional<float> MoonEvent(double jd0, const Site& site, const TimeScales& noonTime,
+                               const MoonPlace& noon, bool rising) {
+  const std::optional<float> estimate =
+      Crossing(noonTime, 12, site, noon.ra, noon.dec, kEventAltitudes[0], rising);
+  const float hours = EstimateHours(estimate);
+  const TimeScales t = ScalesAt(jd0, hours, site);
+  const MoonPlace moon = MoonPlaceAt(t, site);
+  return Crossing(t, hours, site, moon.ra, moon.dec, kEventAltitudes[0], rising);
+}
+
+// The date's time counts as no event when it lies within 6 minutes of the neighbouring date's
+// time, in the half of the day that faces that date.
+std::optional<float> ShownTime(const std::array<std::optional<float>, 3>& t) {
+  if (!t[1]) return std::nullopt;
+  const float today = *t[1];
+  if (t[0] && std::fabs(*t[0] - today) < kSixMinutes && today > 12) return std::nullopt;
+  if (t[2] && std::fabs(*t[2] - today) < kSixMinutes && today < 12) return std::nullopt;
+  return today;
+}
+
+// The Sun's evening events (rising false, first estimates from its place at 18:00) or morning
+// events (06:00), each then from the Sun's place at the minute of its estimate. An event that
+// the first pass does not find has none.
+void SunEvents(const PlanetSeries& series, double jd0, const Site& site, bool rising,
+               std::array<std::optional<float>, 4>& events) {
+  const float firstHours = rising ? 6 : 18;
+  const TimeScales first = ScalesAt(jd0, firstHours, site);
+  const SunPlace sun = SunPlaceAt(series, first.centuries);
+  const Equatorial ofDate = PrecessToDate(first.precessionToJ2000, sun.ra, sun.dec);
+  for (int k = 0; k < 4; ++k) {
+    const std::optional<float> estimate = CrossingOfFixedPlace(first.gmst0Hours, firstHours, site,
+                                                               ofDate, kEventAltitudes[k], rising);
+    if (!estimate) {
+      events[k] = std::nullopt;
+      continue;
+    }
+    const float hours = EstimateHours(estimate);
+    const TimeScales t = ScalesAt(jd0, hours, site);
+    const SunPlace at = SunPlaceAt(series, t.centuries);
+    events[k] = Crossing(t, hours, site, at.ra, at.dec, kEventAltitudes[k], rising);
+  }
+}
+
+float NoonAltitude(const PlanetSeries& series, double jd0, const Site& site) {
+  const TimeScales noon = ScalesAt(jd0, 12, site);
+  const SunPlace sun = SunPlaceAt(series, noon.centuries);
+  return RadToDeg(EquatorialToHorizontal(noon, site, sun.ra, sun.dec).alt);
+}
+
+}  // namespace
+
+std::optional<float> CrossingOfFixedPlace(float gmst0Hours, float nearHours, const Site& site,
+                                          const Equatorial& ofDate, float altitudeDeg,
+                                          bool rising) {
+  const float ra = ofDate.ra, dec = ofDate.dec;
+  // ArcCos clamps: a place always above the altitude gives H = pi, one always below gives 0.
+  float H = ArcCos((std::sin(DegToRad(altitudeDeg)) - std::sin(dec) * site.sinLatitude) /
+                   (std::cos(dec) * site.cosLatitude));
+  if (rising) H = -H;
+  if (std::fabs(H) < 0.001f || std::fabs(std::fabs(H) - kPi) < 0.001f) return std::nullopt;
+  float siderealHours = (ra + H) * 12 / kPi;
+  if (siderealHours >= 24) siderealHours -= 24;
+  if (siderealHours < 0) siderealHours += 24;
+  float universal = siderealHours - gmst0Hours - site.longitudeHours;
+  if (universal < 0) universal += 24;
+  if (universal >= 24) universal -= 24;
+  // A fixed place crosses the altitude once a sidereal day: of those crossings, take the one on
+  // the local date (a crossing on the neighbouring universal date keeps its own time); when two
+  // fall on it, near midnight, the one nearer the hour the place was computed for.
+  float t = universal / kSiderealRate + site.timeZone;
+  t -= kSiderealDay * std::floor(t / kSiderealDay);
+  const float later = t + kSiderealDay;
+  if (later < 24 && std::fabs(later - nearHours) < std::fabs(t - nearHours)) t = later;
+  return t;
+}
+
+MoonEventsOfDate MoonEventsOfLocalDate(const CalendarDate& date, const Site& site) {
+  const double jd0 = JulianDay0(date);
+  MoonEventsOfDate e;
+  for (int d = 0; d < 3; ++d) {
+    const double day = jd0 + (d - 1);
+    const TimeScales noonTime = ScalesAt(day, 12, site);
+    const MoonPlace noon = MoonPlaceAt(noonTime, site);
+    e.set[d] = MoonEvent(day, site, noonTime, noon, false);
+    e.rise[d] = MoonEvent(day, site, noonTime, noon, true);
+  }
+  e.setShown = ShownTime(e.set);
+  e.riseShown = ShownTime(e.rise);
+  return e;
+}
+
+SunEventsOfDate SunEventsOfLocalDate(const PlanetSeries& series, const CalendarDate& date,
+                                     const Site& site) {
+  const double jd0 = JulianDay0(date);
+  SunEventsOfDate e;
+  SunEvents(series, jd0, site, false, e.evening);
+  SunEvents(series, jd0, site, true, e.morning);
+  e.noonAltitude = NoonAltitude(series, jd0, site);
+  return e;
+}
+
+LocalDateEvents EventsOfLocalDate(const PlanetSeries& series, const CalendarDate& date,
+                                  const Site& site) {
+  return {SunEventsOfLocalDate(series, date, site), MoonEventsOfLocalDate(date, site)};
+}
+
+}  // namespace skyrond
