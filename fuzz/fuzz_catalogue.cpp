@@ -2,7 +2,6 @@
 // daytime streams and as the daytime streams beside the committed main catalogue: every outcome
 // is a catalogue whose fields hold their meaning (the stored ones and the columns that the
 // information panel and the calculator read later), or a DataError.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,17 +26,22 @@ skyrond::ProgramState& State() {
     auto s = std::make_unique<skyrond::ProgramState>();
     s->dataFolder = TempFolder();
     skyrond::FillNameTables(*s);
-    s->clock = {12, 8, 2007, 21, 0};
     return s;
   }();
   return *state;
 }
 
-// Every slot a load fills has finite dates and drift positions in their ranges.
+bool InYear(const skyrond::MonthDay& d, int firstDay) {
+  return d.month >= 1 && d.month <= 12 && d.day >= firstDay && d.day <= 31;
+}
+
+// Every slot a load fills has dates of the year and drift positions in their ranges.
 void CheckLoaded(const skyrond::ShowerCatalogue& c) {
   for (int slot = 1; slot <= skyrond::kLastDaytimeSlot; ++slot) {
     const skyrond::ShowerRecord& r = c.slots[slot];
-    if (!std::isfinite(r.beginMjd) || !std::isfinite(r.endMjd)) std::abort();
+    if (r.code.empty()) continue;
+    if (!InYear(r.begin, 1) || !InYear(r.end, 1)) std::abort();
+    if (slot <= c.mainCount && !InYear(r.driftDate, 0)) std::abort();
     if (r.driftCount < 0 || r.driftCount > 16) std::abort();
     for (int k = 1; k <= r.driftCount; ++k) {
       if (r.driftRa[k] < 0 || r.driftRa[k] > 720 + 360) std::abort();

@@ -51,12 +51,15 @@ void NormaliseClockTime(ProgramState& s) {
 }
 
 void MonthFromName(ProgramState& s, std::string_view text) {
+  const int month = MonthOfName(s.monthNames, text);
+  if (month != 0) s.clock.month = static_cast<float>(month);
+}
+
+int MonthOfName(const std::array<std::string, 13>& names, std::string_view text) {
   for (int i = 1; i <= 12; ++i) {
-    if (text == s.monthNames[i]) {
-      s.clock.month = static_cast<float>(i);
-      return;
-    }
+    if (text == names[i]) return i;
   }
+  return 0;
 }
 
 void SaveClock(ProgramState& s) {

@@ -49,6 +49,8 @@ void ComputeSiderealTime(ProgramState& s);
 // Sets the clock's month to i when the text equals MonthNames[i] exactly (case-sensitive); any
 // other text leaves the month alone.
 void MonthFromName(ProgramState& s, std::string_view text);
+// i when the text equals names[i] (1..12) exactly, else 0.
+int MonthOfName(const std::array<std::string, 13>& names, std::string_view text);
 // The value API's inputs for the state: the current site from SiteConstants, the clock's instant
 // (the 0h UT of its date and its hours minus the zone) and the time scales as AstroTime holds
 // them (after ComputeAstroTime and ComputeSiderealTime).

@@ -225,12 +225,19 @@ using HelpLines = std::array<std::string, kHelpLines>;
 
 // ---- Showers (showers/) ----
 
+// A day of the year as a catalogue lists it, in no year: month 1..12 (0 in an empty slot) and
+// day of the month.
+struct MonthDay {
+  std::int16_t month = 0;
+  std::int16_t day = 0;
+};
+
 struct ShowerRecord {
   std::string name;  // 20 characters
   std::string code;  // 3 characters
-  float beginMjd = 0;
-  float endMjd = 0;
-  float driftRefMjd = 0;
+  MonthDay begin;    // the first day of activity
+  MonthDay end;      // the last; before `begin` in the year when the period runs over the year end
+  MonthDay driftDate;  // the drift record's date, the day before its first position (day 0..31)
   std::int16_t driftCount = 0;
   std::array<std::int16_t, 17> driftRa{};  // entries 1..16, whole degrees
   std::array<std::int16_t, 17> driftDec{};
@@ -244,7 +251,6 @@ constexpr int kLastDaytimeSlot = kMainShowerSlots + kDaytimeStreamSlots;
 struct ShowerCatalogue {
   std::array<ShowerRecord, kLastDaytimeSlot + 1> slots;  // slot 0 unused
   int mainCount = 0;
-  float loadedYear = 0;
 };
 
 // Every slot of the catalogue may be active at once: the list has room for them all, so no active

@@ -1,16 +1,10 @@
 #include "showers/activity.h"
 
-#include "showers/catalogue.h"
+#include "astro/calendar.h"
+#include "showers/shower_at_instant.h"
 
 namespace skyrond {
 namespace {
-
-bool IsActive(const ShowerRecord& shower, int slot, float mjd) {
-  if (slot <= kMainShowerSlots && PeriodRunsOverYearEnd(shower)) {
-    return mjd >= shower.beginMjd || mjd <= shower.endMjd;
-  }
-  return shower.beginMjd <= mjd && mjd <= shower.endMjd;
-}
 
 void Append(ActiveShowerList& list, int slot) {
   list.activeCount += 1;
@@ -19,18 +13,16 @@ void Append(ActiveShowerList& list, int slot) {
 
 }  // namespace
 
-bool PeriodRunsOverYearEnd(const ShowerRecord& shower) {
-  return shower.endMjd < shower.beginMjd;
-}
-
 void BuildActiveShowerList(ProgramState& s) {
-  if (s.catalogue.loadedYear != s.clock.year) LoadShowerCatalogue(s);
-  const float mjd = s.astroTime.mjd;
+  // The clock's date as the user set it, resolved into its month and year.
+  const CalendarDate date = CalendarDateOf(JulianDay0(s.clock.year, s.clock.month, s.clock.day));
   ActiveShowerList& list = s.activeShowers;
   list.activeCount = 0;
   for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {
     if (slot > s.catalogue.mainCount && slot < kFirstDaytimeSlot) slot = kFirstDaytimeSlot;
-    if (IsActive(s.catalogue.slots[slot], slot, mjd)) Append(list, slot);
+    if (IsActiveOnDate(s.catalogue.slots[slot], date, slot <= kMainShowerSlots)) {
+      Append(list, slot);
+    }
   }
 }
 

@@ -64,48 +64,24 @@ class CatalogueLines {
   int line_ = 0;
 };
 
-// Puts the user's clock, its AstroTime and any clock a caller had saved back when a load ends,
-// normally or by an error.
-class UserClockKeeper {
- public:
-  explicit UserClockKeeper(ProgramState& s) : s_(s), callersSaved_(s.savedClock) { SaveClock(s); }
-  ~UserClockKeeper() {
-    RestoreClock(s_);
-    ComputeAstroTime(s_);
-    s_.savedClock = callersSaved_;
-  }
-  UserClockKeeper(const UserClockKeeper&) = delete;
-  UserClockKeeper& operator=(const UserClockKeeper&) = delete;
-
- private:
-  ProgramState& s_;
-  SkyClock callersSaved_;
-};
-
-// The MJD of the given day of the month named in columns monthColumn..+2, in the user's year and
-// at the user's time of day (the clock is the user's one again before every date, so one date
-// never shifts the year of the next).
-float DateMjd(ProgramState& s, const CatalogueLines& lines, int monthColumn, float day) {
-  RestoreClock(s);
-  s.clock.day = day;
-  s.clock.month = 0;
-  const std::string month = lines.Columns(monthColumn, monthColumn + 2);
-  MonthFromName(s, month);
-  if (s.clock.month == 0) {
-    lines.Fail("columns " + std::to_string(monthColumn) + "-" + std::to_string(monthColumn + 2) +
-               ": \"" + month + "\" is not a month name");
-  }
-  ComputeAstroTime(s);
-  return s.astroTime.mjd;
-}
-
-// A three-column field may hold up to 9E9; such values are refused by the field check after the
-// reading, and the clamp keeps their conversion defined until then.
-std::int16_t WholeDegrees(float value) {
+// A column of up to three characters may hold up to 9E9; such values are refused by the field
+// check after the reading, and the clamp keeps their conversion defined until then.
+std::int16_t WholeNumber(float value) {
   return static_cast<std::int16_t>(std::clamp(std::nearbyint(value), -32768.0f, 32767.0f));
 }
 
-void ReadShowerLines(ProgramState& s, CatalogueLines& lines, ShowerCatalogue& c) {
+// The day `day` of the month named in columns monthColumn..+2.
+MonthDay DateAt(const ProgramState& s, const CatalogueLines& lines, int monthColumn, float day) {
+  const std::string month = lines.Columns(monthColumn, monthColumn + 2);
+  const int number = MonthOfName(s.monthNames, month);
+  if (number == 0) {
+    lines.Fail("columns " + std::to_string(monthColumn) + "-" + std::to_string(monthColumn + 2) +
+               ": \"" + month + "\" is not a month name");
+  }
+  return {static_cast<std::int16_t>(number), WholeNumber(day)};
+}
+
+void ReadShowerLines(const ProgramState& s, CatalogueLines& lines, ShowerCatalogue& c) {
   c.mainCount = lines.ReadCount(kMainShowerSlots, "showers");
   for (int i = 1; i <= c.mainCount; ++i) {
     lines.Next();
@@ -113,12 +89,12 @@ void ReadShowerLines(ProgramState& s, CatalogueLines& lines, ShowerCatalogue& c)
     ShowerRecord& shower = c.slots[i];
     shower.name = lines.Columns(1, 20);
     shower.code = lines.Columns(21, 23);
-    shower.beginMjd = DateMjd(s, lines, 25, lines.Number(29, 30));
-    shower.endMjd = DateMjd(s, lines, 32, lines.Number(36, 37));
+    shower.begin = DateAt(s, lines, 25, lines.Number(29, 30));
+    shower.end = DateAt(s, lines, 32, lines.Number(36, 37));
   }
 }
 
-void ReadDriftRecord(ProgramState& s, CatalogueLines& lines, ShowerRecord& shower) {
+void ReadDriftRecord(const ProgramState& s, CatalogueLines& lines, ShowerRecord& shower) {
   lines.Next();
   lines.Require(12, "the day of the first position");
   const float count = std::nearbyint(lines.Number(5, 6));
@@ -127,7 +103,7 @@ void ReadDriftRecord(ProgramState& s, CatalogueLines& lines, ShowerRecord& showe
                " positions, a drift record holds at most 16");
   }
   shower.driftCount = static_cast<std::int16_t>(count);
-  shower.driftRefMjd = DateMjd(s, lines, 8, 1 + lines.Number(12, 13));
+  shower.driftDate = DateAt(s, lines, 8, lines.Number(12, 13));
   for (int k = 1; k <= shower.driftCount; ++k) {
     if (k == kPositionsPerLine + 1 || k == 2 * kPositionsPerLine + 1) lines.Next();
     const int column = DriftPositionColumn(k);
@@ -135,12 +111,12 @@ void ReadDriftRecord(ProgramState& s, CatalogueLines& lines, ShowerRecord& showe
     float ra = lines.Number(column, column + 2);
     // The "SPI" radiant crosses RA 0 h; the interpolation needs a continuous sequence.
     if (shower.code == "SPI" && ra < 180) ra += 360;
-    shower.driftRa[k] = WholeDegrees(ra);
-    shower.driftDec[k] = WholeDegrees(lines.Number(column + 4, column + 6));
+    shower.driftRa[k] = WholeNumber(ra);
+    shower.driftDec[k] = WholeNumber(lines.Number(column + 4, column + 6));
   }
 }
 
-void ReadMainCatalogue(ProgramState& s, const std::string& path, ShowerCatalogue& c) {
+void ReadMainCatalogue(const ProgramState& s, const std::string& path, ShowerCatalogue& c) {
   CatalogueLines lines(path);
   ReadShowerLines(s, lines, c);
   for (int i = 0; i < kHeadingLines; ++i) lines.Next();
@@ -148,7 +124,7 @@ void ReadMainCatalogue(ProgramState& s, const std::string& path, ShowerCatalogue
   CheckMainCatalogueFields(path, s.monthNames);
 }
 
-void ReadDaytimeStreams(ProgramState& s, const std::string& path, ShowerCatalogue& c) {
+void ReadDaytimeStreams(const ProgramState& s, const std::string& path, ShowerCatalogue& c) {
   CatalogueLines lines(path);
   const int count = lines.ReadCount(kDaytimeStreamSlots, "streams");
   for (int i = 1; i <= count; ++i) {
@@ -157,11 +133,11 @@ void ReadDaytimeStreams(ProgramState& s, const std::string& path, ShowerCatalogu
     ShowerRecord& stream = c.slots[kMainShowerSlots + i];
     stream.name = lines.Columns(1, 20);
     stream.code = lines.Columns(21, 23);
-    stream.beginMjd = DateMjd(s, lines, 24, lines.Number(28, 29));
-    stream.endMjd = DateMjd(s, lines, 31, lines.Number(35, 36));
+    stream.begin = DateAt(s, lines, 24, lines.Number(28, 29));
+    stream.end = DateAt(s, lines, 31, lines.Number(35, 36));
     stream.driftCount = 1;
-    stream.driftRa[1] = WholeDegrees(lines.Number(52, 54));
-    stream.driftDec[1] = WholeDegrees(lines.Number(56, 58));
+    stream.driftRa[1] = WholeNumber(lines.Number(52, 54));
+    stream.driftDec[1] = WholeNumber(lines.Number(56, 58));
   }
   CheckDaytimeStreamFields(path, s.monthNames);
 }
@@ -179,12 +155,8 @@ const std::string& MainCatalogueFile(const ProgramState& s) {
 
 void LoadShowerCatalogue(ProgramState& s) {
   ShowerCatalogue loaded;
-  {
-    UserClockKeeper keeper(s);
-    loaded.loadedYear = s.clock.year;
-    ReadMainCatalogue(s, s.dataFolder + MainCatalogueFile(s), loaded);
-    ReadDaytimeStreams(s, s.dataFolder + kDaytimeCatalogueFile, loaded);
-  }
+  ReadMainCatalogue(s, s.dataFolder + MainCatalogueFile(s), loaded);
+  ReadDaytimeStreams(s, s.dataFolder + kDaytimeCatalogueFile, loaded);
   s.catalogue = loaded;
 }
 

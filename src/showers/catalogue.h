@@ -1,7 +1,8 @@
 // The shower catalogue: the main catalogue of the chosen year ("cat2006.tab", "cat2007.tab" or
 // "cat2026.tab", catalogue_choice.h) in slots 1..40 and the daytime radio streams of "catday.tab"
-// in slots 41..53, with every date converted once into the MJD of that day in the clock's year, at
-// the clock's time of day.
+// in slots 41..53. Dates are kept as days of the year (month and day), in no year: the clock
+// plays no part in loading, and a shower's activity and radiant on any date of any year come from
+// showers/shower_at_instant.h.
 //
 // File layout (text lines ending in CR LF, columns counted from 1). Main catalogue: line 1 the
 // number of showers and a title; one line per shower with the name in 1-20, the code in 21-23,
@@ -34,17 +35,14 @@ const std::string& MainCatalogueFile(const ProgramState& s);
 
 // Reads the main catalogue named by catalogueFile (or, while the daytime list has put
 // "catday.tab" there, the one kept in savedCatalogueFile) and then "catday.tab", both from the
-// data folder; sets mainCount and loadedYear (the clock's year). Every stored MJD carries the
-// clock's year and time of day; the drift reference is the MJD of the day after the record's
-// date, i.e. of its first position. Right ascensions of code "SPI" below 180 degrees are raised
-// by 360 so that its drift runs on continuously across 0 h. The clock and AstroTime are the
-// user's again afterwards.
+// data folder; sets mainCount. The first and last days of activity and the drift record's date
+// (the day before its first position) are stored as month and day. Right ascensions of code "SPI"
+// below 180 degrees are raised by 360 so that its drift runs on continuously across 0 h.
 //
 // Throws DataError "<file>: line N: <problem>" for a missing file, a file that ends early, a
 // count the tables have no room for (more than 40 showers, 13 streams or 16 positions), a line
 // too short for the columns read, a month that is not one of "Jan" .. "Dec", or a field out of
-// its meaning (catalogue_fields.h). On an error the catalogue, the clock and AstroTime are left as
-// they were.
+// its meaning (catalogue_fields.h). On an error the catalogue is left as it was.
 void LoadShowerCatalogue(ProgramState& s);
 
 // Toolbar icon 6: the next year's catalogue (catalogueChoice 3 -> 1 -> 2 -> 3, "cat2026.tab",

@@ -1,19 +1,26 @@
 // skyrond report lists the same active showers, with the same radiants, as the program shows
-// for that date, time and site; Greek symbol codes are spelled out.
+// for that date, time and site, at any instant; Greek symbol codes are spelled out.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "astro/angles.h"
+#include "astro/clock.h"
+#include "commands/night_state.h"
 #include "commands/report_command.h"
 #include "platform/script_input.h"
 #include "program/startup.h"
+#include "showers/activity.h"
+#include "showers/catalogue.h"
 #include "showers/shower_names.h"
 #include "test_paths.h"
+#include "ui/recompute_pass.h"
 
 namespace skyrond {
 namespace {
@@ -65,6 +72,58 @@ TEST_P(ReportShowers, MatchTheProgramsActiveListAndRadiants) {
 INSTANTIATE_TEST_SUITE_P(Dates, ReportShowers,
                          ::testing::Values("2007-08-12", "2007-01-03", "2007-12-14", "2007-06-30",
                                            "2007-03-10", "2026-01-05", "2026-12-05", "2026-12-30"));
+
+struct ClockInstant {
+  int year, month, day, hour, minute, site, catalogueChoice;
+};
+
+std::string Describe(const ClockInstant& c) {
+  return std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) +
+         " " + std::to_string(c.hour) + ":" + std::to_string(c.minute) + " site " +
+         std::to_string(c.site) + " list " + std::to_string(c.catalogueChoice);
+}
+
+// The screen (which the sheet draws from) and the night of report and zhr list the showers by
+// one rule, from the clock's date: at the instants where they once differed (2007-05-28 23:59
+// with the 2007 list, ETA; 2012-10-02 21:36 at site 2 with the 2026 list, ORI) and at 300 more,
+// with the screen's clock stepped there, its site and list changed on the way.
+TEST(ReportShowers, TheScreenAndTheBatchCommandsListTheSameShowersAtAnyInstant) {
+  std::vector<ClockInstant> instants = {{2007, 5, 28, 23, 59, 0, 2}, {2012, 10, 2, 21, 36, 2, 3}};
+  std::mt19937 random(20070528);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  for (int n = 0; n < 300; ++n) {
+    instants.push_back({pick(1950, 2050), pick(1, 12), pick(1, 28), pick(0, 23), pick(0, 59),
+                        pick(0, 4), pick(1, 3)});
+  }
+  auto screen = std::make_unique<ProgramState>();
+  ScriptInput input("");
+  screen->input = &input;
+  StartProgram(*screen, StartOptions{testing::DataFolder()});
+  for (const ClockInstant& c : instants) {
+    screen->site = screen->siteList.sites[c.site];
+    DeriveSiteConstants(*screen);
+    if (screen->catalogueChoice != c.catalogueChoice) {
+      ChooseCatalogue(*screen, c.catalogueChoice);
+      LoadShowerCatalogue(*screen);
+    }
+    screen->clock = {static_cast<float>(c.day), static_cast<float>(c.month),
+                     static_cast<float>(c.year), static_cast<float>(c.hour),
+                     static_cast<float>(c.minute)};
+    RecomputeAndRedraw(*screen);
+
+    NightOptions o;
+    o.date = {c.year, c.month, c.day};
+    o.time = {c.hour, c.minute};
+    o.site = c.site;
+    o.catalogueChoice = c.catalogueChoice;
+    o.dataFolder = testing::DataFolder();
+    auto night = std::make_unique<ProgramState>();
+    PrepareNightState(*night, o);
+    RunNightPass(*night);
+    EXPECT_EQ(ListedCodes(*screen), ListedCodes(*night)) << Describe(c);
+  }
+  ExitProgram(*screen);
+}
 
 TEST(ReportShowers, PerseidsNightListsThemWithTheirRadiantAboveTheHorizonAtMidnight) {
   const nlohmann::json json = ReportJson("2007-08-13", "00:00");

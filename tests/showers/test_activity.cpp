@@ -70,8 +70,8 @@ TEST_F(EdgeActivity, YearEndTestTellsWhichEntriesItListed) {
 TEST_F(EdgeActivity, SlotsAboveMainCountAreNotTested) {
   SetClock(s_, {2007, 3, 15}, 21, 0);
   for (int slot : {8, 40}) {
-    s_.catalogue.slots[slot].beginMjd = s_.astroTime.mjd - 1;
-    s_.catalogue.slots[slot].endMjd = s_.astroTime.mjd + 1;
+    s_.catalogue.slots[slot].begin = {3, 14};
+    s_.catalogue.slots[slot].end = {3, 16};
   }
   BuildActiveShowerList(s_);
   EXPECT_EQ(ListedSlots(s_), (std::vector<int>{1, 2}));
@@ -95,8 +95,8 @@ TEST(ActivityLimit, EveryActiveShowerIsListed) {
 
   s.catalogue.mainCount = kMainShowerSlots;
   for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {
-    s.catalogue.slots[slot].beginMjd = s.astroTime.mjd - 1;
-    s.catalogue.slots[slot].endMjd = s.astroTime.mjd + 1;
+    s.catalogue.slots[slot].begin = {6, 14};
+    s.catalogue.slots[slot].end = {6, 16};
   }
   BuildActiveShowerList(s);
   EXPECT_EQ(ListedSlots(s).size(), static_cast<std::size_t>(kLastDaytimeSlot));

@@ -1,6 +1,6 @@
 // Loading the catalogue files: the fixed columns, drift records of one, two and three lines, the
-// "SPI" continuation across RA 0, the day added to the drift date, the clock's year and time of
-// day in every stored MJD, the reload after a year change, and errors naming file and line.
+// "SPI" continuation across RA 0, the dates kept as days of the year whatever the clock shows,
+// and errors naming file and line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "shower_state.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
+#include "showers/shower_at_instant.h"
 #include "test_paths.h"
 
 namespace skyrond::testing {
@@ -29,17 +30,6 @@ class EdgeCatalogue : public ::testing::Test {
     PrepareShowerState(s_, FixturePath("showers/"), "edge.tab");
     SetClock(s_, {2007, 1, 15}, 21, 0);
     LoadShowerCatalogue(s_);
-  }
-
-  // The MJD of a local date and time, for the site of the state, leaving the state as it was.
-  float MjdAt(CivilDate date, int hour, int minute) {
-    const SkyClock clock = s_.clock;
-    const AstroTime time = s_.astroTime;
-    SetClock(s_, date, hour, minute);
-    const float mjd = s_.astroTime.mjd;
-    s_.clock = clock;
-    s_.astroTime = time;
-    return mjd;
   }
 
   ProgramState s_;
@@ -85,22 +75,26 @@ TEST_F(EdgeCatalogue, NameAndCodeComeFromTheirColumns) {
   EXPECT_EQ(s_.catalogue.slots[kSeven].name, "Seven Positions     ");
   EXPECT_EQ(s_.catalogue.slots[kSeven].code, "SEV");
   EXPECT_EQ(s_.catalogue.mainCount, 7);
-  EXPECT_EQ(s_.catalogue.loadedYear, 2007);
 }
 
-// A stored "Dec 31" gives Jan 1 of the next year; the dates after it stay in the clock's year.
-TEST_F(EdgeCatalogue, DriftReferenceIsTheDayAfterTheStoredDate) {
-  EXPECT_EQ(s_.catalogue.slots[kNoPositions].driftRefMjd, MjdAt({2008, 1, 1}, 21, 0));
-  EXPECT_EQ(s_.catalogue.slots[kSeven].driftRefMjd, MjdAt({2007, 8, 13}, 21, 0));  // "Aug 12"
-  EXPECT_EQ(s_.catalogue.slots[kFive].driftRefMjd, MjdAt({2007, 3, 10}, 21, 0));   // "Mar 09"
-  EXPECT_EQ(s_.catalogue.slots[kComa].driftRefMjd, MjdAt({2007, 12, 11}, 21, 0));  // "Dec 10"
+bool Same(const skyrond::MonthDay& a, const skyrond::MonthDay& b) {
+  return a.month == b.month && a.day == b.day;
 }
 
-TEST_F(EdgeCatalogue, PeriodOverTheYearEndHasBothDatesInTheClockYear) {
+// The drift record's date as written ("Dec 31", the day before its first position).
+TEST_F(EdgeCatalogue, DriftDatesAreKeptAsWritten) {
+  EXPECT_TRUE(Same(s_.catalogue.slots[kNoPositions].driftDate, {12, 31}));
+  EXPECT_TRUE(Same(s_.catalogue.slots[kSeven].driftDate, {8, 12}));
+  EXPECT_TRUE(Same(s_.catalogue.slots[kFive].driftDate, {3, 9}));
+  EXPECT_TRUE(Same(s_.catalogue.slots[kComa].driftDate, {12, 10}));
+}
+
+TEST_F(EdgeCatalogue, PeriodOverTheYearEndEndsBeforeItBegins) {
   const ShowerRecord& shower = s_.catalogue.slots[kYearEnd];
-  EXPECT_EQ(shower.beginMjd, MjdAt({2007, 12, 28}, 21, 0));
-  EXPECT_EQ(shower.endMjd, MjdAt({2007, 1, 12}, 21, 0));
-  EXPECT_LT(shower.endMjd, shower.beginMjd);
+  EXPECT_TRUE(Same(shower.begin, {12, 28}));
+  EXPECT_TRUE(Same(shower.end, {1, 12}));
+  EXPECT_TRUE(PeriodRunsOverYearEnd(shower));
+  EXPECT_FALSE(PeriodRunsOverYearEnd(s_.catalogue.slots[kSeven]));
 }
 
 TEST_F(EdgeCatalogue, DaytimeStreamsFillSlotsFrom41WithOneRadiant) {
@@ -114,53 +108,49 @@ TEST_F(EdgeCatalogue, DaytimeStreamsFillSlotsFrom41WithOneRadiant) {
     EXPECT_EQ(stream.driftRa[1], ra[i]);
     EXPECT_EQ(stream.driftDec[1], dec[i]);
   }
-  EXPECT_EQ(s_.catalogue.slots[41].beginMjd, MjdAt({2007, 5, 10}, 21, 0));
-  EXPECT_EQ(s_.catalogue.slots[41].endMjd, MjdAt({2007, 6, 20}, 21, 0));
-  EXPECT_EQ(s_.catalogue.slots[44].beginMjd, 0);
-  EXPECT_EQ(s_.catalogue.slots[44].endMjd, 0);
+  EXPECT_TRUE(Same(s_.catalogue.slots[41].begin, {5, 10}));
+  EXPECT_TRUE(Same(s_.catalogue.slots[41].end, {6, 20}));
+  EXPECT_EQ(s_.catalogue.slots[44].begin.month, 0);  // an empty slot: never active
+  EXPECT_EQ(s_.catalogue.slots[44].end.month, 0);
 }
 
-// At 23:30 local time (22:30 UT) every date carries that fraction of the day; a later change of
-// the clock's hour does not move the stored values.
-TEST_F(EdgeCatalogue, DatesCarryTheClockTimeOfDayAtLoading) {
-  SetClock(s_, {2007, 8, 1}, 23, 30);
-  LoadShowerCatalogue(s_);
-  EXPECT_EQ(s_.catalogue.slots[kSeven].beginMjd, 54313.9375f);     // 2007-08-01 22:30 UT
-  EXPECT_EQ(s_.catalogue.slots[kSeven].driftRefMjd, 54325.9375f);  // 2007-08-13 22:30 UT
-  SetClock(s_, {2007, 8, 1}, 5, 0);
-  BuildActiveShowerList(s_);
-  EXPECT_EQ(s_.catalogue.slots[kSeven].beginMjd, 54313.9375f);
-}
-
-TEST_F(EdgeCatalogue, ClockAndAstroTimeAreTheUsersAgainAfterLoading) {
-  SetClock(s_, {2007, 9, 30}, 23, 59);
+// The clock (its date, its time of day, its year) and the site's zone play no part in a load,
+// which leaves them as they were: the same files give the same catalogue.
+TEST_F(EdgeCatalogue, LoadingDependsOnTheFilesAlone) {
+  const ShowerCatalogue first = s_.catalogue;
+  s_.siteConstants.timeZone = -7;
+  SetClock(s_, {2031, 9, 30}, 23, 59);
+  const AstroTime time = s_.astroTime;
   s_.savedClock = SkyClock{3, 4, 1999, 5, 6};
   LoadShowerCatalogue(s_);
+  for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {
+    const ShowerRecord &a = first.slots[slot], &b = s_.catalogue.slots[slot];
+    EXPECT_TRUE(a.code == b.code && Same(a.begin, b.begin) && Same(a.end, b.end) &&
+                Same(a.driftDate, b.driftDate) && a.driftRa == b.driftRa &&
+                a.driftDec == b.driftDec)
+        << slot;
+  }
   EXPECT_EQ(s_.clock.day, 30);
-  EXPECT_EQ(s_.clock.month, 9);
-  EXPECT_EQ(s_.clock.year, 2007);
+  EXPECT_EQ(s_.clock.year, 2031);
   EXPECT_EQ(s_.clock.hour, 23);
-  EXPECT_EQ(s_.clock.minute, 59);
-  EXPECT_EQ(s_.astroTime.mjd, MjdAt({2007, 9, 30}, 23, 59));
-  EXPECT_EQ(s_.savedClock.year, 1999);  // a clock saved by the caller stays saved
+  EXPECT_EQ(s_.astroTime.mjd, time.mjd);
+  EXPECT_EQ(s_.savedClock.year, 1999);
 }
 
-TEST_F(EdgeCatalogue, ClockMovedIntoAnotherYearReloadsWithThatYear) {
+// Another year needs no reload: the dates hold in every year.
+TEST_F(EdgeCatalogue, ClockMovedIntoAnotherYearListsByTheSameDates) {
   SetClock(s_, {2008, 3, 1}, 21, 0);
   BuildActiveShowerList(s_);
-  EXPECT_EQ(s_.catalogue.loadedYear, 2008);
-  EXPECT_EQ(s_.catalogue.slots[kFive].beginMjd, s_.astroTime.mjd);
   ASSERT_EQ(s_.activeShowers.activeCount, 2);
   EXPECT_EQ(s_.activeShowers.entries[1], kFive);
   EXPECT_EQ(s_.activeShowers.entries[2], kNoPositions);
 }
 
-TEST_F(EdgeCatalogue, ReloadWhileTheDaytimeListIsOpenReadsTheMainCatalogueInUse) {
+TEST_F(EdgeCatalogue, LoadWhileTheDaytimeListIsOpenReadsTheMainCatalogueInUse) {
   s_.daytimeListOpen = 1;
   s_.savedCatalogueFile = s_.catalogueFile;
   s_.catalogueFile = "catday.tab";
-  SetClock(s_, {2008, 3, 1}, 21, 0);
-  BuildActiveShowerList(s_);
+  LoadShowerCatalogue(s_);
   EXPECT_EQ(s_.catalogue.mainCount, 7);
   EXPECT_EQ(s_.catalogue.slots[kSeven].code, "SEV");
 }

@@ -1,7 +1,7 @@
-// Radiant positions from the drift tables: interpolation and extrapolation of the segments, the
-// "COM" table and that of any shower over the year end in January, the "SPI" run past 360
-// degrees, long records on their dates, one-position tables, and the mended cases (no positions:
-// no radiant; no active shower: table untouched).
+// Radiant positions from the drift tables: interpolation between the positions and the end
+// positions held outside the table, a table starting in December going on into January and
+// February, the "SPI" run past 360 degrees, long records on their dates, one-position tables, and
+// the mended cases (no positions: no radiant; no active shower: table untouched).
 #include <gtest/gtest.h>
 
 #include "shower_state.h"
@@ -43,15 +43,15 @@ struct RadiantCase {
 };
 
 // Slot 1: five positions from Mar 10, (200 +10) (205 +12) (215 +15) (230 +13) (240 +8).
-TEST_F(EdgeRadiants, SegmentsAreInterpolatedAndTheEndSegmentsExtended) {
+TEST_F(EdgeRadiants, SegmentsAreInterpolatedAndTheEndsHeld) {
   const RadiantCase cases[] = {
       {{2007, 3, 10}, 200, 10},     // d = 0: k = 1, f = 0, position 1
       {{2007, 3, 15}, 205, 12},     // d = 5: position 2
       {{2007, 3, 22}, 221, 14.2f},  // d = 12: k = 3, f = 0.4, between positions 3 and 4
       {{2007, 3, 28}, 236, 10},     // d = 18: k = 4, f = 0.6, between the last two
-      {{2007, 3, 7}, 197, 8.8f},    // d = -3: k raised to 1, f = -0.6
+      {{2007, 3, 7}, 200, 10},      // d = -3: before the table, position 1
       {{2007, 3, 30}, 240, 8},      // d = 20: the last position
-      {{2007, 4, 9}, 260, -2},      // d = 30: k held at 4, f = 3
+      {{2007, 4, 9}, 240, 8},       // d = 30: after the table, the last position
   };
   for (const RadiantCase& c : cases) ExpectRadiant(1, c.date, c.ra, c.dec);
 }
@@ -75,12 +75,13 @@ TEST(YearEndRadiants, TableStartingInDecemberGoesOnIntoJanuary) {
       {{2026, 12, 28}, 227.2f, 49.6f},  // d = 2
       {{2026, 12, 31}, 229, 49},        // d = 5
       {{2026, 1, 5}, 232, 48},          // d = 10 from Dec 26, 2025
-      {{2026, 1, 12}, 236.2f, 46.6f},   // d = 17: the last segment extended
+      {{2026, 1, 12}, 235, 47},         // d = 17: after the table, its last position
       {{2028, 1, 5}, 232, 48},          // from Dec 26, 2027: 366 days before Dec 26, 2028
       {{2027, 1, 1}, 229.6f, 48.8f},    // d = 6
   };
   ProgramState s;
   PrepareShowerState(s, FixturePath("showers/"), "year_end.tab");
+  LoadShowerCatalogue(s);
   for (const RadiantCase& c : cases) {
     SetClock(s, c.date, 21, 0);
     BuildActiveShowerList(s);
@@ -88,6 +89,60 @@ TEST(YearEndRadiants, TableStartingInDecemberGoesOnIntoJanuary) {
                               "-" + std::to_string(c.date.day);
     ASSERT_EQ(s.activeShowers.activeCount, 1) << where;
     ComputeRadiants(s);
+    EXPECT_NEAR(RadiantRaDeg(s, 1), c.ra, kTolerance) << where;
+    EXPECT_NEAR(RadiantDecDeg(s, 1), c.dec, kTolerance) << where;
+  }
+}
+
+// drift_ends.tab: "STS", active all year, (100 -80) (110 -85) (120 -89) from Mar 10, whose
+// last segment extended reached -96.6 degrees in April (each table is laid over the year in which
+// it lies nearest the day); "FEB" Dec 05 - Feb 04, thirteen positions
+// (150 + 2j, 30 - j) from Dec 05: its table runs on into February.
+TEST(DriftTableEnds, HeldOutsideTheTableAndDeclinationsOnTheSphere) {
+  ProgramState s;
+  PrepareShowerState(s, FixturePath("showers/"), "drift_ends.tab");
+  LoadShowerCatalogue(s);
+  for (int day = 1; day <= 365; ++day) {
+    SetClock(s, {2026, 1, day}, day % 24, 0);
+    ListOnly(s, 1);
+    ComputeRadiants(s);
+    const float dec = RadiantDecDeg(s, 1);
+    ASSERT_TRUE(dec >= -89 - kTolerance && dec <= -80 + kTolerance) << day << ": " << dec;
+  }
+  const RadiantCase cases[] = {
+      {{2026, 1, 20}, 100, -80},
+      {{2026, 3, 10}, 100, -80},
+      {{2026, 3, 17}, 114, -86.6f},
+      {{2026, 3, 20}, 120, -89},
+      {{2026, 6, 1}, 120, -89},
+      {{2026, 12, 31}, 100, -80},  // nearer the table of the next year
+  };
+  for (const RadiantCase& c : cases) {
+    SetClock(s, c.date, 21, 0);
+    ListOnly(s, 1);
+    ComputeRadiants(s);
+    EXPECT_NEAR(RadiantRaDeg(s, 1), c.ra, kTolerance) << c.date.month << "-" << c.date.day;
+    EXPECT_NEAR(RadiantDecDeg(s, 1), c.dec, kTolerance) << c.date.month << "-" << c.date.day;
+  }
+}
+
+TEST(DriftTableEnds, ATableStartingInDecemberGoesOnIntoFebruary) {
+  ProgramState s;
+  PrepareShowerState(s, FixturePath("showers/"), "drift_ends.tab");
+  LoadShowerCatalogue(s);
+  const RadiantCase cases[] = {
+      {{2026, 12, 10}, 152, 29},      // d = 5
+      {{2027, 1, 5}, 162.4f, 23.8f},  // d = 31 from Dec 5, 2026
+      {{2027, 2, 2}, 173.6f, 18.2f},  // d = 59
+      {{2028, 2, 3}, 174, 18},        // d = 60 from Dec 5, 2027: the last position
+      {{2026, 11, 30}, 150, 30},      // before the table of its own year
+  };
+  for (const RadiantCase& c : cases) {
+    SetClock(s, c.date, 21, 0);
+    ListOnly(s, 2);
+    ComputeRadiants(s);
+    const std::string where = std::to_string(c.date.year) + "-" + std::to_string(c.date.month) +
+                              "-" + std::to_string(c.date.day);
     EXPECT_NEAR(RadiantRaDeg(s, 1), c.ra, kTolerance) << where;
     EXPECT_NEAR(RadiantDecDeg(s, 1), c.dec, kTolerance) << where;
   }

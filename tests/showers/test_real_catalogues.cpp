@@ -18,6 +18,7 @@
 #include "showers/activity.h"
 #include "showers/catalogue.h"
 #include "showers/radiants.h"
+#include "showers/shower_at_instant.h"
 #include "test_paths.h"
 #include "ui/active_list_panel.h"
 

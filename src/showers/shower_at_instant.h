@@ -1,0 +1,42 @@
+// A shower of the catalogue at any instant of any year: whether it is active on a local date,
+// and its radiant, drifted along its table, at an instant.
+//
+// Given: the shower's record (catalogue.h: its dates are days of the year, in no year), a local
+// date, or an instant (astro/instant.h: UT) with the site's zone.
+// Returned: a yes or no; the radiant (radians, J2000 mean equator, single precision), or nullopt
+// for a shower without drift positions.
+//
+// Notes:
+// 1. Activity is decided from the local date alone: a shower is active on every date from its
+//    first to its last day of activity. A main-list shower whose last day comes before its first
+//    in the year runs over the year end: it is active from its first day to the end of the year
+//    and from the start of the year to its last day. Daytime streams never get that reading.
+// 2. Position j of a drift table stands for 21:00 local time (the evening of observation, in the
+//    site's zone) of the day driftDate + j (j = 1..driftCount), 5 days apart. Between two
+//    positions the radiant moves linearly; before the first and after the last it is held at
+//    that end position, so every declination stays within -90..90 degrees. The table is laid
+//    over the year in which it lies nearest the instant, so a table that starts in December
+//    goes on into January and February. Right ascensions are not reduced to 0..360 degrees (a
+//    table that runs across 0 h goes on past 360).
+// 3. Any year of the calendar; the program's supported dates are 1900-2100.
+#pragma once
+
+#include <optional>
+
+#include "astro/calendar.h"
+#include "astro/frames.h"
+#include "astro/instant.h"
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// True when the last day of activity comes before the first in the year.
+bool PeriodRunsOverYearEnd(const ShowerRecord& shower);
+
+// Note 1; `mainList` false for a daytime stream.
+bool IsActiveOnDate(const ShowerRecord& shower, const CalendarDate& localDate, bool mainList);
+
+// Note 2.
+std::optional<Equatorial> RadiantAt(const ShowerRecord& shower, const Instant& t, float timeZone);
+
+}  // namespace skyrond
