@@ -62,8 +62,7 @@ PlanetRecord ReadRecord(TextItemReader& reader, int index) {
 
 }  // namespace
 
-void LoadPlanetSeries(ProgramState& s) {
-  const std::string path = s.dataFolder + "planet.dat";
+PlanetSeries ReadPlanetSeries(const std::string& path) {
   TextItemReader reader(path);
   PlanetSeries series;
   for (int k = 0; k < 8; ++k) {
@@ -73,7 +72,11 @@ void LoadPlanetSeries(ProgramState& s) {
   for (int index = 0; index < 8; ++index) series.records[index] = ReadRecord(reader, index);
   series.loaded = true;
   CheckPlanetSeries(series, path);
-  s.planetSeries = std::move(series);
+  return series;
+}
+
+void LoadPlanetSeries(ProgramState& s) {
+  s.planetSeries = ReadPlanetSeries(s.dataFolder + "planet.dat");
 }
 
 void EnsurePlanetSeries(ProgramState& s) {

@@ -9,17 +9,23 @@
 // units, T in Julian centuries from J2000.0.
 #pragma once
 
+#include <string>
+
 #include "core/program_state.h"
 
 namespace skyrond {
 
-// Parses s.dataFolder + "planet.dat" into s.planetSeries (and sets its `loaded`). The head and
-// L0..L2 keep double precision; every other number is single precision as read. Throws
-// DataError naming the file and the item for a missing file, a file that ends early, an item
-// that is not a number, a term count or multiplier that is not a whole number, or a semi-major
-// axis outside 0.1..100 AU; and naming the file when the series, evaluated once over the
-// supported years (planet_series_check.h), gives a body no finite position or puts the Earth
-// outside 0.98..1.02 AU from the Sun. On an error s.planetSeries is left as it was.
+// Parses the planet file at `path` into a series (with `loaded` set), the ephemeris that the
+// value API takes. The head and L0..L2 keep double precision; every other number is single
+// precision as read. Throws DataError naming the file and the item for a missing file, a file
+// that ends early, an item that is not a number, a term count or multiplier that is not a whole
+// number, or a semi-major axis outside 0.1..100 AU; and naming the file when the series,
+// evaluated once over the supported years (planet_series_check.h), gives a body no finite
+// position or puts the Earth outside 0.98..1.02 AU from the Sun.
+PlanetSeries ReadPlanetSeries(const std::string& path);
+
+// ReadPlanetSeries of s.dataFolder + "planet.dat" into s.planetSeries; on an error
+// s.planetSeries is left as it was.
 void LoadPlanetSeries(ProgramState& s);
 
 // LoadPlanetSeries unless the series is already in memory.

@@ -11,8 +11,8 @@
 //    z, theta (Lieske et al. 1977) in the rigorous rotation of Meeus (chapter 21), single
 //    precision: places within 0.2" of eraPmat76's.
 // 3. Sidereal time: Greenwich mean sidereal time at 0h UT by IAU 1982 (Aoki et al. 1982), plus
-//    the UT hours times 1.0027379 and the longitude, in single precision hours: within 0.02 s of
-//    eraGmst82.
+//    the UT hours times 1.0027379 and the longitude, in single precision hours: within 0.025 s
+//    of eraGmst82 plus the longitude (tests/astro/test_value_api.cpp).
 // 4. Supported dates: those of supported_dates.h.
 #pragma once
 

@@ -35,7 +35,7 @@ void PrepareNightState(ProgramState& s, const NightOptions& o) {
   DeriveSiteConstants(s);
   LoadPlanetSeries(s);
   FillNameTables(s);
-  InitClock(s);
+  InitClock(s, o.now);
   if (o.date) {
     s.clock.year = static_cast<float>((*o.date)[0]);
     s.clock.month = static_cast<float>((*o.date)[1]);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/clock.h"
 #include "commands/command_arguments.h"
 #include "core/program_state.h"
 
@@ -21,6 +22,7 @@ struct NightOptions {
   std::optional<int> catalogueChoice;      // default the newest list (catalogue_choice.h)
   std::string dataFolder;                  // default the folder the program itself would use
   std::string sitesFile;                   // default the list data/site_list_place.h chooses
+  ClockSource now = SystemTime;            // where "today" comes from
 };
 
 // The night options (commands/command_help.h: NightOptionHelp) among the options found by

@@ -38,7 +38,7 @@ void UseCurrentSite(ProgramState& s, const StartOptions& options) {
 }
 
 void StartClock(ProgramState& s, const StartOptions& options) {
-  InitClock(s);
+  InitClock(s, options.now);
   if (options.date) {
     s.clock.year = static_cast<float>((*options.date)[0]);
     s.clock.month = static_cast<float>((*options.date)[1]);

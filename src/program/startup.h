@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "astro/clock.h"
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -25,6 +26,8 @@ struct StartOptions {
   std::string sitesFile = "";
   // dataFolder was found rather than named: the user's own list comes before its "miesta.dat".
   bool dataFolderFound = false;
+  // Where "today" comes from, when no date is given.
+  ClockSource now = SystemTime;
 };
 
 // The whole start-up sequence, ending with the first screen drawn. Throws DataError.

@@ -2,6 +2,9 @@
 // month names and the save/restore pattern.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "astro/clock.h"
 #include "astro_state.h"
 
@@ -162,16 +165,23 @@ TEST(SaveRestore, OverwriteEvaluateRestore) {
   EXPECT_EQ(s->clock.minute, 15);
 }
 
-TEST(InitClock, TodayAt2100) {
+// "Today" comes from the clock source: a fixed moment gives its date in the local calendar.
+TEST(InitClock, TodayOfTheClockSourceAt2100) {
+  setenv("TZ", "UTC", 1);
+  tzset();
   auto s = MakeAstroState();
-  InitClock(*s);
+  InitClock(*s, [] {
+    return static_cast<std::time_t>((testing::CivilJulianDay(2026, 8, 12) - 2440587.5) * 86400 +
+                                    36000);
+  });
+  EXPECT_EQ(s->clock.year, 2026);
+  EXPECT_EQ(s->clock.month, 8);
+  EXPECT_EQ(s->clock.day, 12);
   EXPECT_EQ(s->clock.hour, 21);
   EXPECT_EQ(s->clock.minute, 0);
+  InitClock(*s);  // the machine's own clock
   EXPECT_GE(s->clock.year, 2024);
-  EXPECT_GE(s->clock.month, 1);
-  EXPECT_LE(s->clock.month, 12);
-  EXPECT_GE(s->clock.day, 1);
-  EXPECT_LE(s->clock.day, 31);
+  EXPECT_EQ(s->clock.hour, 21);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Rise, set and twilight times against the independent horizon of horizon_referee.h, over
-// 1950-2050 at the five stored sites and at five more sites up to 60 degrees of latitude: every
-// 37th day (all seasons and lunar phases), every event of the date.
+// The events of a local date (local_date_events.h, searches.h) against the independent horizon
+// of horizon_referee.h, over 1950-2050 at the five stored sites and at five more sites up to 60
+// degrees of latitude: every 37th day (all seasons and lunar phases), every event of the date.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "astro/clock.h"
-#include "astro/rise_set.h"
+#include "astro/local_date_events.h"
+#include "astro/planet_file.h"
+#include "astro/searches.h"
 #include "astro_state.h"
 #include "horizon_referee.h"
+#include "test_paths.h"
 
 namespace skyrond {
 namespace {
@@ -39,7 +41,6 @@ const NamedSite kSites[] = {
     {"equator 100 E", {0, 100, 7, 0}},
 };
 
-constexpr float kAltitudes[4] = {-0.817f, -6, -12, -18};
 constexpr int kStepDays = 37;
 constexpr double kSameEvent = 0.5;  // hours: a time further from every crossing is another event
 
@@ -55,11 +56,11 @@ struct Errors {
   std::vector<double> minutes;
   int disagreements = 0;
 
-  // Returns false when the program's time t (99.99 for none) meets none of the crossings.
-  bool Add(float t, const std::vector<double>& crossings) {
-    if (t > 99) return crossings.empty();
+  // Returns false when the program's time t meets none of the crossings.
+  bool Add(const std::optional<float>& t, const std::vector<double>& crossings) {
+    if (!t) return crossings.empty();
     double best = 24;
-    for (double c : crossings) best = std::min(best, std::fabs(c - t));
+    for (double c : crossings) best = std::min(best, std::fabs(c - *t));
     if (best > kSameEvent) return false;
     minutes.push_back(60 * best);
     return true;
@@ -80,37 +81,50 @@ bool Grazes(double target, double lowest, double highest) {
 
 // Or the event lies within 10 minutes of midnight, where an error of a few minutes moves it to
 // the neighbouring date.
-bool NearMidnight(float t, const std::vector<double>& crossings) {
-  if (t < 99 && MinutesFromMidnight(t) < 10) return true;
+bool NearMidnight(const std::optional<float>& t, const std::vector<double>& crossings) {
+  if (t && MinutesFromMidnight(*t) < 10) return true;
   return std::any_of(crossings.begin(), crossings.end(),
                      [](double c) { return MinutesFromMidnight(c) < 10; });
+}
+
+const PlanetSeries& Series() {
+  static const PlanetSeries series = ReadPlanetSeries(testing::DataFolder() + "planet.dat");
+  return series;
+}
+
+Site SiteOf(const TestSite& t) {
+  return SiteAt(static_cast<float>(t.longitudeDeg), static_cast<float>(t.latitudeDeg), t.elevation,
+                t.timeZone);
+}
+
+// Every 37th date from 1 January 1950 to 2050.
+template <typename Check>
+void ForEachDate(Check check) {
+  for (int n = 0; n * kStepDays < 36525; ++n) check(DateAfter({1950, 1, 1}, n * kStepDays));
 }
 
 TEST(EventAccuracy, SunEventsWithinThreeMinutesOfTheReferee) {
   Errors all;
   int events = 0;
   for (const NamedSite& site : kSites) {
-    auto s = testing::MakeAstroState(site.site);
     Errors here;
-    for (int n = 0; n * kStepDays < 36525; ++n) {
-      testing::SetClock(*s, 1950, 1, 1 + n * kStepDays, 21);
-      const int year = static_cast<int>(s->clock.year), month = static_cast<int>(s->clock.month),
-                day = static_cast<int>(s->clock.day);
-      SaveClock(*s);
-      ComputeRiseSet(*s);
-      HorizonReferee referee(site.site, year, month, day);
+    ForEachDate([&](const CalendarDate& date) {
+      const SunEventsOfDate sun = SunEventsOfLocalDate(Series(), date, SiteOf(site.site));
+      HorizonReferee referee(site.site, date.year, date.month, date.day);
       for (int k = 0; k < 8; ++k) {
-        const float t = s->riseSet.sunEvents[k];
-        const std::vector<double> crossings = referee.SunCrossings(kAltitudes[k % 4], k >= 4);
+        const float altitude = kEventAltitudes[k % 4];
+        const std::optional<float>& t = k < 4 ? sun.evening[k] : sun.morning[k - 4];
+        const std::vector<double> crossings = referee.SunCrossings(altitude, k >= 4);
         ++events;
         if (here.Add(t, crossings)) continue;
         ++here.disagreements;
-        EXPECT_TRUE(Grazes(kAltitudes[k % 4], referee.SunLowest(), referee.SunHighest()) ||
+        EXPECT_TRUE(Grazes(altitude, referee.SunLowest(), referee.SunHighest()) ||
                     NearMidnight(t, crossings))
-            << site.name << " " << year << "-" << month << "-" << day << " entry " << k << ": " << t
-            << ", referee " << (crossings.empty() ? -1 : crossings[0]);
+            << site.name << " " << date.year << "-" << date.month << "-" << date.day << " entry "
+            << k << ": " << t.value_or(-1) << ", referee "
+            << (crossings.empty() ? -1 : crossings[0]);
       }
-    }
+    });
     std::printf("Sun, %s: median %.2f min, largest %.2f min, %d dates disagree\n", site.name,
                 here.Median(), here.Max(), here.disagreements);
     all.minutes.insert(all.minutes.end(), here.minutes.begin(), here.minutes.end());
@@ -130,31 +144,26 @@ TEST(EventAccuracy, MoonRiseAndSetWithinFiveMinutesOfTheReferee) {
   Errors all;
   int events = 0, highLatitudeDisagreements = 0;
   for (const NamedSite& site : kSites) {
-    auto s = testing::MakeAstroState(site.site);
     auto series = testing::MakeAstroState(site.site);
     const bool highLatitude = std::fabs(site.site.latitudeDeg) > 55;
     Errors here;
-    for (int n = 0; n * kStepDays < 36525; ++n) {
-      testing::SetClock(*s, 1950, 1, 1 + n * kStepDays, 21);
-      const int year = static_cast<int>(s->clock.year), month = static_cast<int>(s->clock.month),
-                day = static_cast<int>(s->clock.day);
-      SaveClock(*s);
-      ComputeRiseSet(*s);
-      HorizonReferee referee(site.site, year, month, day, series.get());
+    ForEachDate([&](const CalendarDate& date) {
+      const MoonEventsOfDate moon = MoonEventsOfLocalDate(date, SiteOf(site.site));
+      HorizonReferee referee(site.site, date.year, date.month, date.day, series.get());
       for (bool rising : {true, false}) {
-        const float t = rising ? s->riseSet.moonRiseShown : s->riseSet.moonSetShown;
+        const std::optional<float>& t = rising ? moon.riseShown : moon.setShown;
         const std::vector<double> crossings = referee.MoonCrossings(-0.817, rising);
-        if (t > 99 && crossings.empty()) continue;
+        if (!t && crossings.empty()) continue;
         ++events;
         if (here.Add(t, crossings)) continue;
         ++here.disagreements;
         if (highLatitude) continue;
         EXPECT_TRUE(NearMidnight(t, crossings))
-            << site.name << " " << year << "-" << month << "-" << day
-            << (rising ? " rise " : " set ") << t << ", referee "
+            << site.name << " " << date.year << "-" << date.month << "-" << date.day
+            << (rising ? " rise " : " set ") << t.value_or(-1) << ", referee "
             << (crossings.empty() ? -1 : crossings[0]);
       }
-    }
+    });
     std::printf("Moon, %s: median %.2f min, largest %.2f min, %d dates disagree\n", site.name,
                 here.Median(), here.Max(), here.disagreements);
     all.minutes.insert(all.minutes.end(), here.minutes.begin(), here.minutes.end());
@@ -169,6 +178,40 @@ TEST(EventAccuracy, MoonRiseAndSetWithinFiveMinutesOfTheReferee) {
   EXPECT_LE(all.Median(), 1.5);
   EXPECT_LE(all.Max(), 5);
   EXPECT_LT(all.disagreements - highLatitudeDisagreements, events / 500);
+}
+
+// The Moon's rise and set that happen on the date (searches.h), everywhere including 60 degrees:
+// every date with a crossing of the referee's has the first of them within half a minute (0.12
+// measured; the referee takes the same lunar series), and no other date has one.
+TEST(EventAccuracy, MoonRiseAndSetOnTheDateMeetEveryCrossingOfTheReferee) {
+  Errors all;
+  int events = 0;
+  for (const NamedSite& site : kSites) {
+    auto series = testing::MakeAstroState(site.site);
+    Errors here;
+    ForEachDate([&](const CalendarDate& date) {
+      const MoonRiseSet moon = MoonRiseSetOnLocalDate(date, SiteOf(site.site));
+      HorizonReferee referee(site.site, date.year, date.month, date.day, series.get());
+      for (bool rising : {true, false}) {
+        const std::optional<float>& t = rising ? moon.rise : moon.set;
+        std::vector<double> crossings = referee.MoonCrossings(-0.817, rising);
+        if (!t && crossings.empty()) continue;
+        ++events;
+        if (!crossings.empty()) crossings.resize(1);  // the first of the date
+        if (here.Add(t, crossings)) continue;
+        ++here.disagreements;
+        ADD_FAILURE() << site.name << " " << date.year << "-" << date.month << "-" << date.day
+                      << (rising ? " rise " : " set ") << t.value_or(-1) << ", referee "
+                      << (crossings.empty() ? -1 : crossings[0]);
+      }
+    });
+    std::printf("Moon on the date, %s: median %.2f min, largest %.2f min\n", site.name,
+                here.Median(), here.Max());
+    all.minutes.insert(all.minutes.end(), here.minutes.begin(), here.minutes.end());
+  }
+  std::printf("Moon on the date, all %d events: median %.2f min, largest %.2f min\n", events,
+              all.Median(), all.Max());
+  EXPECT_LE(all.Max(), 0.5);
 }
 
 }  // namespace

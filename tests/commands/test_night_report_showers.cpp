@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "astro/calendar.h"
 #include "astro/clock.h"
 #include "commands/night_state.h"
 #include "commands/report_command.h"
@@ -121,6 +124,34 @@ TEST(ReportShowers, TheScreenAndTheBatchCommandsListTheSameShowersAtAnyInstant) 
     PrepareNightState(*night, o);
     RunNightPass(*night);
     EXPECT_EQ(ListedCodes(*screen), ListedCodes(*night)) << Describe(c);
+  }
+  ExitProgram(*screen);
+}
+
+// Without a date, "today" is the clock source's, for the screen and for the night of report and
+// zhr alike (a fixed moment here, noon UTC on 2026-08-12).
+TEST(ReportShowers, TodayComesFromTheClockSource) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  auto fixed = [] {
+    return static_cast<std::time_t>((JulianDay0(2026, 8, 12) - 2440587.5) * 86400 + 43200);
+  };
+  auto screen = std::make_unique<ProgramState>();
+  ScriptInput input("");
+  screen->input = &input;
+  StartOptions start{testing::DataFolder()};
+  start.now = fixed;
+  StartProgram(*screen, start);
+  NightOptions o;
+  o.dataFolder = testing::DataFolder();
+  o.now = fixed;
+  auto night = std::make_unique<ProgramState>();
+  PrepareNightState(*night, o);
+  for (const ProgramState* s : {screen.get(), night.get()}) {
+    EXPECT_EQ(s->clock.year, 2026);
+    EXPECT_EQ(s->clock.month, 8);
+    EXPECT_EQ(s->clock.day, 12);
+    EXPECT_EQ(s->clock.hour, 21);
   }
   ExitProgram(*screen);
 }

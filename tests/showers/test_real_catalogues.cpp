@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "astro/angles.h"
 #include "imo_tables.h"
 #include "shower_state.h"
 #include "showers/activity.h"
@@ -163,8 +164,8 @@ TEST_P(RealCatalogue, RateTableOnEveryDateIsTheRadiantAtMaximumMovedByTheRates) 
 }
 
 // Positions 5 days apart, one on the maximum, from the last step on or before the first day of
-// activity to the first step on or after the last day; a table cannot start before Jan 1 (the
-// loader puts it into the clock's year).
+// activity to the first step on or after the last day; a table cannot start before Jan 1 (its
+// date is a day of the year of its positions).
 TEST_P(RealCatalogue, RateTablesAnchorOnTheMaximumAndCoverTheActivity) {
   const auto heads = ReadDriftRecordHeads(DataFolder() + GetParam().tabFile);
   const auto rates = ReadDriftRates(DatasrcPath("drift-rates.tsv"));
@@ -297,7 +298,7 @@ TEST_F(TrackTables, TablesCoverTheActivityAndTheTrack) {
 }
 
 // QUA and COM run over the year end. On every day of December and January around the ends of
-// 2025 and of 2026 (the catalogue reloaded for the clock's year), such a shower is listed exactly
+// 2025 and of 2026 (the catalogue loaded once), such a shower is listed exactly
 // on the days of its period, with a radiant; inside its track's span the radiant is within
 // 1 degree of the track, and from one day to the next it moves less than 2 degrees.
 TEST_F(TrackTables, ShowersOverTheYearEndKeepTheirRadiantAcrossBothYearEnds) {
@@ -350,6 +351,34 @@ TEST_F(TrackTables, ShowersOverTheYearEndKeepTheirRadiantAcrossBothYearEnds) {
     }
   }
   EXPECT_EQ(checked, 2);
+}
+
+// Hour by hour from 1 December to 15 February, in a common and a leap year and in zones west and
+// east, the radiants of QUA and COM (whose table runs to 1 February) move less than 0.1 degree an
+// hour: no jump at the year end, at the end of January or at a table's end.
+TEST_F(TrackTables, RadiantsRunOnHourByHourAcrossTheYearEndIntoFebruary) {
+  for (const char* code : {"QUA", "COM"}) {
+    int slot = 0;
+    for (int i = 1; i <= s_.catalogue.mainCount; ++i) {
+      if (s_.catalogue.slots[i].code == code) slot = i;
+    }
+    ASSERT_NE(slot, 0) << code;
+    const ShowerRecord& shower = s_.catalogue.slots[slot];
+    for (int year : {2026, 2027}) {
+      for (float zone : {-7.0f, 1.0f, 10.0f}) {
+        const Instant start = LocalInstant({year, 12, 1}, 0, zone);
+        Equatorial previous = *RadiantAt(shower, start, zone);
+        for (int hour = 1; hour <= 24 * 76; ++hour) {
+          const Equatorial now = *RadiantAt(shower, HoursAfter(start, hour), zone);
+          ASSERT_LT(SkyDistance(RadToDeg(now.ra), RadToDeg(now.dec), RadToDeg(previous.ra),
+                                RadToDeg(previous.dec)),
+                    0.1)
+              << code << " " << year << " zone " << zone << " hour " << hour;
+          previous = now;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

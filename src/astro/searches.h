@@ -1,0 +1,76 @@
+// Searches over time: the instant the Sun reaches a solar longitude, the new and full Moons of a
+// span, the crossings of an altitude by the Sun, the Moon or a fixed place, and the Moon's rise
+// and set that happen on a local date.
+//
+// Given: the planet series (loaded once) where the Sun is needed, instants (instant.h: UT, no
+// Delta T), a site. Returned: instants, or std::nullopt / an empty list where there is none.
+//
+// Notes:
+// 1. Each root is refined until it moves by less than a second; what limits it is the body's
+//    place (sun_place.h, moon_place.h), not the search.
+// 2. The solar longitude is that of sun_place.h (the J2000 ecliptic, the IMO's solar longitude):
+//    roots within half a minute (0.24 measured, 1950-2050) of the referee's, eraEpv00 on the
+//    J2000 ecliptic, which is what the Sun's 1" allows (tests/astro/test_value_api.cpp).
+// 3. New and full Moon are the instants at which the Moon's geocentric ecliptic longitude
+//    equals the Sun's or the Sun's plus 180 degrees, both of date: within 5 minutes (3.5
+//    measured) of the instants from eraMoon98 and eraEpv00, set by the short lunar series.
+// 4. Altitude crossings sample the altitude every `stepHours` and refine each bracket; two
+//    crossings closer than the step (a body just grazing the altitude) may be missed.
+// 5. Supported dates 1900-2100 (supported_dates.h).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "astro/calendar.h"
+#include "astro/instant.h"
+#include "astro/site.h"
+#include "core/program_state.h"
+
+namespace skyrond {
+
+// The first instant at or after `from`, and within `withinDays` days of it, at which the solar
+// longitude is `longitudeDeg` (degrees).
+std::optional<Instant> SearchSunLongitude(const PlanetSeries& series, float longitudeDeg,
+                                          const Instant& from, double withinDays);
+
+enum class LunarPhase { kNew, kFull };
+
+struct LunarPhaseEvent {
+  LunarPhase phase = LunarPhase::kNew;
+  Instant at;
+};
+
+// The new and full Moons from `from` to `to`, in order.
+std::vector<LunarPhaseEvent> SearchLunarPhases(const PlanetSeries& series, const Instant& from,
+                                               const Instant& to);
+
+struct AltitudeCrossing {
+  Instant at;
+  bool rising = false;  // true: the altitude grows through the value
+};
+
+// The crossings of `altitudeDeg` by `altitude` (degrees at an instant) from `from` to `to`.
+std::vector<AltitudeCrossing> SearchAltitudeCrossings(
+    const std::function<float(const Instant&)>& altitude, const Instant& from, const Instant& to,
+    float altitudeDeg, double stepHours);
+
+// Altitudes in degrees at a site, no refraction: the Sun's centre (geometric), the Moon's centre
+// (topocentric), and a place fixed at the J2000 (ra, dec) (radians), such as a radiant.
+float SunAltitudeAt(const PlanetSeries& series, const Instant& t, const Site& site);
+float MoonAltitudeAt(const Instant& t, const Site& site);
+float PlaceAltitudeAt(float ra, float dec, const Instant& t, const Site& site);
+
+// The Moon's rise and set that happen on the local date (0:00 to 24:00 of the site's zone), as
+// local clock hours: the first crossing of -0.817 degrees (topocentric centre: refraction and
+// semi-diameter) upwards and downwards, found every 20 minutes and refined; nullopt when the
+// Moon does not rise or set that date. Unlike the times of local_date_events.h, no real event is
+// dropped and none is counted on two dates.
+struct MoonRiseSet {
+  std::optional<float> rise, set;
+};
+
+MoonRiseSet MoonRiseSetOnLocalDate(const CalendarDate& date, const Site& site);
+
+}  // namespace skyrond
