@@ -1,7 +1,13 @@
-// The astronomy of one recompute pass: the clock, the Sun and the Moon, the rise/set passes
-// (four Moon passes per date over three dates; the Sun's two first passes, one second pass per
-// event and the noon pass) and the planets, on the committed planet series. Goal: well under a
-// millisecond.
+// The astronomy of the recompute pass and of one value call, on the committed planet series at
+// Modra (48.2 N, 17.2 E) from 2007-08-12:
+// - a pass for a new date: the clock's time quantities, 9 positions (Sun, Moon, seven planets),
+//   the 8 Sun events and the 6 Moon events of the date and the phase;
+// - a step of the minute on the same date, whose events are kept;
+// - the Sun, the Moon and the sidereal time of one instant in one value call (SkyAt);
+// - reading and checking the planet series at start-up.
+// bench/compare_astro.sh runs the passes of this program beside those of the landed commit
+// bcec855 (which recomputed everything at every step and has no value API: there the file is
+// built without SkyAt) and gives each figure as a ratio to the landed pass.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,10 +15,11 @@
 #include "astro/astronomy_pass.h"
 #include "astro/clock.h"
 #include "astro/planet_file.h"
-#include "astro/planets.h"
-#include "astro/rise_set.h"
-#include "astro/sun_moon.h"
 #include "core/program_state.h"
+#if __has_include("astro/sky.h")
+#include "astro/sky.h"
+#define SKYROND_VALUE_API 1
+#endif
 
 namespace skyrond {
 namespace {
@@ -28,7 +35,20 @@ std::unique_ptr<ProgramState> BenchState() {
   return s;
 }
 
-void BM_RecomputePassAstronomy(benchmark::State& state) {
+void BM_PassForANewDate(benchmark::State& state) {
+  auto s = BenchState();
+  int n = 0;
+  for (auto _ : state) {
+    // A date after another, none of them the one before.
+    s->clock = {12, 8, 2007, 21, 0};
+    s->clock.day += static_cast<float>(n++ % 3000);
+    ComputeAstronomyPass(*s);
+    benchmark::DoNotOptimize(s->planets.planetRA[5]);
+  }
+}
+BENCHMARK(BM_PassForANewDate)->Unit(benchmark::kMicrosecond);
+
+void BM_MinuteStepOnTheSameDate(benchmark::State& state) {
   auto s = BenchState();
   int minute = 0;
   for (auto _ : state) {
@@ -37,17 +57,21 @@ void BM_RecomputePassAstronomy(benchmark::State& state) {
     benchmark::DoNotOptimize(s->planets.planetRA[5]);
   }
 }
-BENCHMARK(BM_RecomputePassAstronomy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MinuteStepOnTheSameDate)->Unit(benchmark::kMicrosecond);
 
-void BM_ComputeSun(benchmark::State& state) {
+#ifdef SKYROND_VALUE_API
+void BM_SkyAtOneInstant(benchmark::State& state) {
   auto s = BenchState();
-  ComputeAstroTime(*s);
+  const Site site = SiteOf(*s);
+  int minute = 0;
   for (auto _ : state) {
-    ComputeSun(*s, true);
-    benchmark::DoNotOptimize(s->sunMoon.sunRA);
+    const Instant t = LocalInstant({2007, 8, 12}, static_cast<float>(minute++ % 1440) / 60, 1);
+    const Sky sky = SkyAt(s->planetSeries, t, site);
+    benchmark::DoNotOptimize(sky.moon.altitude);
   }
 }
-BENCHMARK(BM_ComputeSun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyAtOneInstant)->Unit(benchmark::kMicrosecond);
+#endif
 
 void BM_LoadPlanetSeries(benchmark::State& state) {
   auto s = BenchState();

@@ -1,9 +1,12 @@
 #include "astro/astronomy_pass.h"
 
 #include "astro/clock.h"
+#include "astro/orbits.h"
+#include "astro/planet_file.h"
 #include "astro/planets.h"
 #include "astro/rise_set.h"
 #include "astro/sun_moon.h"
+#include "astro/sun_place.h"
 
 namespace skyrond {
 
@@ -11,10 +14,15 @@ void ComputeAstronomyPass(ProgramState& s) {
   NormaliseClockTime(s);
   ComputeAstroTime(s);
   ComputeSiderealTime(s);
-  ComputeSun(s, false);
+  EnsurePlanetSeries(s);
+  // One evaluation of the series serves the Sun and the planets, one of the Moon the whole pass:
+  // the clock stays where it is, so ComputeSun, ComputeMoon and ComputePlanets in their order
+  // would compute the same numbers again.
+  const PlanetPlaces places = PlanetsAt(s.planetSeries, s.astroTime.centuries);
+  StoreSun(s, SunPlaceOf(places.earth), false);
   ComputeMoon(s, false);
   ComputeRiseSet(s);
-  ComputePlanets(s);
+  StorePlanets(s, places);
 }
 
 }  // namespace skyrond

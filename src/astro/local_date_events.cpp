@@ -1,10 +1,12 @@
 #include "astro/local_date_events.h"
 
+#include <array>
 #include <cmath>
 
 #include "astro/angles.h"
 #include "astro/instant.h"
 #include "astro/moon_place.h"
+#include "astro/orbits.h"
 #include "astro/sun_place.h"
 #include "astro/time_scales.h"
 
@@ -58,15 +60,55 @@ std::optional<float> ShownTime(const std::array<std::optional<float>, 3>& t) {
   return today;
 }
 
+// The Sun's place at 06:00, 12:00 and 18:00 of the date, and at other hours of the date from the
+// parabola through the three. The series' single-precision places scatter by a float step or two
+// (1e-7 radians) from one evaluation to the next; the parabola keeps within 0.18" of them from
+// 06:00 to 18:00 and within 0.5" towards midnight, where it carries the nodes' scatter out. Over
+// 1900-2100 at ten sites the event times move by under 0.1 s (3.4 s at most, at 60 degrees where
+// the Sun grazes an altitude), and their errors against the referee stay as they were.
+class SunOfTheDay {
+ public:
+  SunOfTheDay(const PlanetSeries& series, double jd0, const Site& site) {
+    for (int n = 0; n < 3; ++n) {
+      scales_[n] = ScalesAt(jd0, kNodeHours[n], site);
+      places_[n] = SunPlaceAt(series, scales_[n].centuries);
+    }
+  }
+
+  // Node n: 0 at 06:00, 1 at 12:00, 2 at 18:00.
+  const TimeScales& ScalesOfNode(int n) const { return scales_[n]; }
+  const SunPlace& PlaceOfNode(int n) const { return places_[n]; }
+
+  // The Sun's geocentric J2000 place at clock hours h: the Earth's heliocentric position
+  // interpolated, its direction as the series gives it.
+  Equatorial At(float h) const {
+    const double w0 = (h - 12.0) * (h - 18.0) / 72, w1 = -(h - 6.0) * (h - 18.0) / 36,
+                 w2 = (h - 6.0) * (h - 12.0) / 72;
+    auto mix = [&](float OrbitPoint::*axis) {
+      return static_cast<float>(w0 * (places_[0].earth.*axis) + w1 * (places_[1].earth.*axis) +
+                                w2 * (places_[2].earth.*axis));
+    };
+    const OrbitPoint earth =
+        OrbitPointOf(mix(&OrbitPoint::x), mix(&OrbitPoint::y), mix(&OrbitPoint::z));
+    return {kPi + earth.ra, -earth.dec};
+  }
+
+ private:
+  static constexpr float kNodeHours[3] = {6, 12, 18};
+  std::array<TimeScales, 3> scales_;
+  std::array<SunPlace, 3> places_;
+};
+
 // The Sun's evening events (rising false, first estimates from its place at 18:00) or morning
 // events (06:00), each then from the Sun's place at the minute of its estimate. An event that
 // the first pass does not find has none.
-void SunEvents(const PlanetSeries& series, double jd0, const Site& site, bool rising,
+void SunEvents(const SunOfTheDay& sun, double jd0, const Site& site, bool rising,
                std::array<std::optional<float>, 4>& events) {
+  const int node = rising ? 0 : 2;
+  const TimeScales& first = sun.ScalesOfNode(node);
+  const SunPlace& place = sun.PlaceOfNode(node);
+  const Equatorial ofDate = PrecessToDate(first.precessionToJ2000, place.ra, place.dec);
   const float firstHours = rising ? 6 : 18;
-  const TimeScales first = ScalesAt(jd0, firstHours, site);
-  const SunPlace sun = SunPlaceAt(series, first.centuries);
-  const Equatorial ofDate = PrecessToDate(first.precessionToJ2000, sun.ra, sun.dec);
   for (int k = 0; k < 4; ++k) {
     const std::optional<float> estimate = CrossingOfFixedPlace(first.gmst0Hours, firstHours, site,
                                                                ofDate, kEventAltitudes[k], rising);
@@ -76,15 +118,14 @@ void SunEvents(const PlanetSeries& series, double jd0, const Site& site, bool ri
     }
     const float hours = EstimateHours(estimate);
     const TimeScales t = ScalesAt(jd0, hours, site);
-    const SunPlace at = SunPlaceAt(series, t.centuries);
+    const Equatorial at = sun.At(hours);
     events[k] = Crossing(t, hours, site, at.ra, at.dec, kEventAltitudes[k], rising);
   }
 }
 
-float NoonAltitude(const PlanetSeries& series, double jd0, const Site& site) {
-  const TimeScales noon = ScalesAt(jd0, 12, site);
-  const SunPlace sun = SunPlaceAt(series, noon.centuries);
-  return RadToDeg(EquatorialToHorizontal(noon, site, sun.ra, sun.dec).alt);
+float NoonAltitude(const SunOfTheDay& sun, const Site& site) {
+  const SunPlace& noon = sun.PlaceOfNode(1);
+  return RadToDeg(EquatorialToHorizontal(sun.ScalesOfNode(1), site, noon.ra, noon.dec).alt);
 }
 
 }  // namespace
@@ -132,10 +173,11 @@ MoonEventsOfDate MoonEventsOfLocalDate(const CalendarDate& date, const Site& sit
 SunEventsOfDate SunEventsOfLocalDate(const PlanetSeries& series, const CalendarDate& date,
                                      const Site& site) {
   const double jd0 = JulianDay0(date);
+  const SunOfTheDay sun(series, jd0, site);
   SunEventsOfDate e;
-  SunEvents(series, jd0, site, false, e.evening);
-  SunEvents(series, jd0, site, true, e.morning);
-  e.noonAltitude = NoonAltitude(series, jd0, site);
+  SunEvents(sun, jd0, site, false, e.evening);
+  SunEvents(sun, jd0, site, true, e.morning);
+  e.noonAltitude = NoonAltitude(sun, site);
   return e;
 }
 

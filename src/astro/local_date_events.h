@@ -11,7 +11,8 @@
 //    topocentric Moon: refraction and semi-diameter), -6 (civil), -12 (nautical) and -18
 //    (astronomical twilight).
 // 2. The Sun: a first estimate from its place at 18:00 (evening) or 06:00 (morning), then the
-//    time from its place at the minute of that estimate. The Moon: a first estimate from its
+//    time from its place at the minute of that estimate, taken from the parabola through its
+//    places at 06:00, 12:00 and 18:00. The Moon: a first estimate from its
 //    place at 12:00, then the time from its place at the minute of that estimate (an estimate of
 //    no event takes the place four days on). Of the crossings one sidereal day apart the one on
 //    the date is taken; of two, near midnight, the one nearer the pass's hour.

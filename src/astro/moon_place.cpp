@@ -32,51 +32,79 @@ LunarArguments Arguments(double t) {
   return a;
 }
 
+// A point of the unit circle, cos a + i sin a; the product of two adds their angles.
+struct Turn {
+  double c = 1, s = 0;
+};
+
+Turn operator*(const Turn& a, const Turn& b) {
+  return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c};
+}
+
+// The angle taken negative.
+Turn operator~(const Turn& a) {
+  return {a.c, -a.s};
+}
+
+Turn TurnOf(double angle) {
+  return {std::cos(angle), std::sin(angle)};
+}
+
+// e^(i x) of the arguments and of the multiples the series use: the sines and cosines of every
+// term from one sine and cosine of each argument.
+struct ArgumentTurns {
+  Turn l, l2, l3, m, F, F2, D, D2, D4;
+
+  explicit ArgumentTurns(const LunarArguments& a)
+      : l(TurnOf(a.l)), m(TurnOf(a.lSun)), F(TurnOf(a.F)), D(TurnOf(a.D)) {
+    l2 = l * l;
+    l3 = l2 * l;
+    F2 = F * F;
+    D2 = D * D;
+    D4 = D2 * D2;
+  }
+};
+
 // Perturbations of the longitude, arcseconds.
-float LongitudeSum(const LunarArguments& a) {
-  const double l = a.l, m = a.lSun, F = a.F, D = a.D;
+float LongitudeSum(const ArgumentTurns& a) {
   float sum = 0;
-  sum += 22639 * std::sin(l) - 4586 * std::sin(l - 2 * D) + 2369 * std::sin(2 * D) +
-         769 * std::sin(2 * l) - 668 * std::sin(m);
-  sum += -411 * std::sin(2 * F) - 211 * std::sin(2 * l - 2 * D) - 206 * std::sin(m + l - 2 * D) +
-         192 * std::sin(2 * D + l);
-  sum += -165 * std::sin(m - 2 * D) + 147 * std::sin(l - m) - 125 * std::sin(D) -
-         109 * std::sin(m + l) - 55 * std::sin(2 * F - 2 * D);
-  sum += -45 * std::sin(2 * F + l) + 39 * std::sin(l - 2 * F) - 38 * std::sin(l - 4 * D) +
-         36 * std::sin(3 * l) - 30 * std::sin(2 * l - 4 * D);
+  sum += 22639 * a.l.s - 4586 * (a.l * ~a.D2).s + 2369 * a.D2.s + 769 * a.l2.s - 668 * a.m.s;
+  sum +=
+      -411 * a.F2.s - 211 * (a.l2 * ~a.D2).s - 206 * (a.m * a.l * ~a.D2).s + 192 * (a.D2 * a.l).s;
+  sum += -165 * (a.m * ~a.D2).s + 147 * (a.l * ~a.m).s - 125 * a.D.s - 109 * (a.m * a.l).s -
+         55 * (a.F2 * ~a.D2).s;
+  sum += -45 * (a.F2 * a.l).s + 39 * (a.l * ~a.F2).s - 38 * (a.l * ~a.D4).s + 36 * a.l3.s -
+         30 * (a.l2 * ~a.D4).s;
   return sum;
 }
 
 // Latitude, arcseconds.
-float LatitudeSum(const LunarArguments& a) {
-  const double l = a.l, m = a.lSun, F = a.F, D = a.D;
+float LatitudeSum(const ArgumentTurns& a) {
   float sum = 0;
-  sum += 18461 * std::sin(F) + 1010 * std::sin(F + l) + 999 * std::sin(l - F) -
-         623 * std::sin(F - 2 * D);
-  sum += -199 * std::sin(l - F - 2 * D) - 166 * std::sin(F + l - 2 * D) +
-         117 * std::sin(2 * D + F) + 61 * std::sin(2 * l + F);
-  sum += 33 * std::sin(l - F + 2 * D) + 31 * std::sin(2 * l - F) - 29 * std::sin(F - 2 * D + m) -
-         15 * std::sin(2 * l + F - 2 * D);
+  sum += 18461 * a.F.s + 1010 * (a.F * a.l).s + 999 * (a.l * ~a.F).s - 623 * (a.F * ~a.D2).s;
+  sum += -199 * (a.l * ~a.F * ~a.D2).s - 166 * (a.F * a.l * ~a.D2).s + 117 * (a.D2 * a.F).s +
+         61 * (a.l2 * a.F).s;
+  sum += 33 * (a.l * ~a.F * a.D2).s + 31 * (a.l2 * ~a.F).s - 29 * (a.F * ~a.D2 * a.m).s -
+         15 * (a.l2 * a.F * ~a.D2).s;
   return sum;
 }
 
 // Horizontal parallax, arcseconds.
-float ParallaxSum(const LunarArguments& a) {
-  const double l = a.l, D = a.D;
-  return static_cast<float>(3422 + 186 * std::cos(l) + 34 * std::cos(l - 2 * D) +
-                            28 * std::cos(2 * D) + 10 * std::cos(2 * l));
+float ParallaxSum(const ArgumentTurns& a) {
+  return static_cast<float>(3422 + 186 * a.l.c + 34 * (a.l * ~a.D2).c + 28 * a.D2.c + 10 * a.l2.c);
 }
 
 }  // namespace
 
 MoonPlace MoonPlaceAt(const TimeScales& t, const Site& site) {
   const LunarArguments a = Arguments(t.centuries);
-  float lambda = static_cast<float>(a.L + LongitudeSum(a) / 3600);
+  const ArgumentTurns turns(a);
+  float lambda = static_cast<float>(a.L + LongitudeSum(turns) / 3600);
   lambda = lambda - 360 * std::floor(lambda / 360);
   if (lambda < 0) lambda += 360;
-  const float beta = LatitudeSum(a) / 3600;
+  const float beta = LatitudeSum(turns) / 3600;
   MoonPlace m;
-  m.parallax = DegToRad(ParallaxSum(a) / 3600);
+  m.parallax = DegToRad(ParallaxSum(turns) / 3600);
   m.latitude = DegToRad(beta);
   m.longitude = DegToRad(lambda);
   // The parallax is applied in the equator of date, where the hour angle lst - ra holds; the

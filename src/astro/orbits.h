@@ -44,6 +44,11 @@ struct OrbitElements {
 OrbitElements OrbitElementsAt(const PlanetSeries& series, int index, double centuries,
                               const MeanLongitudes& lambda);
 
+// The elements of all eight records for T, the terms' sines and cosines taken from the powers of
+// one sine and cosine of each mean longitude (the same numbers as a sine and cosine of each
+// term's argument, to the float rounding of the elements).
+std::array<OrbitElements, 8> AllOrbitElementsAt(const PlanetSeries& series, double centuries);
+
 // Heliocentric equatorial rectangular position (AU), its radius, and the direction and
 // distance as seen from the point `from` (heliocentric, AU; the Earth, or the Sun itself for
 // the Earth's own record). The right ascension lies in -pi/2..3 pi/2 (not wrapped).
@@ -60,6 +65,10 @@ struct HelioPoint {
 
 // Kepler's equation (30 fixed-point steps) and the rotation to the equator.
 OrbitPoint OrbitPositionFrom(const OrbitElements& elements, const HelioPoint& from);
+
+// The radius and the direction from the Sun of a heliocentric point (x, y, z), as
+// OrbitPositionFrom gives them.
+OrbitPoint OrbitPointOf(float x, float y, float z);
 
 // Mercury to Neptune as seen from the Earth, and the Earth itself.
 struct PlanetPlace {

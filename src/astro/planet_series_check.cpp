@@ -29,12 +29,11 @@ double CenturiesAt(int year) {
 }
 
 void CheckAt(const PlanetSeries& series, int year, const std::string& path) {
-  const double t = CenturiesAt(year);
-  const MeanLongitudes lambda = MeanLongitudesAt(series, t);
+  const std::array<OrbitElements, 8> elements = AllOrbitElementsAt(series, CenturiesAt(year));
   HelioPoint earth;
   const std::string when = " in " + std::to_string(year);
   for (int index = 0; index < 8; ++index) {
-    const OrbitElements el = OrbitElementsAt(series, index, t, lambda);
+    const OrbitElements& el = elements[index];
     const OrbitPoint o = OrbitPositionFrom(el, earth);
     if (!AllFinite({el.a, el.e, el.i, el.node, el.perihelion, el.meanAnomaly, o.x, o.y, o.z, o.r,
                     o.ra, o.dec, o.distance})) {

@@ -26,7 +26,11 @@ void ComputePlanets(ProgramState& s) {
   ComputeSiderealTime(s);
   // The arguments of the periodic terms for this instant, not those of the last Sun pass.
   EvaluateHead(s);
-  const PlanetPlaces places = PlanetsAt(s.planetSeries, s.astroTime.centuries);
+  StorePlanets(s, PlanetsAt(s.planetSeries, s.astroTime.centuries));
+  ComputeMoon(s, false);
+}
+
+void StorePlanets(ProgramState& s, const PlanetPlaces& places) {
   const OrbitPoint& earth = places.earth;
   SunMoonState& m = s.sunMoon;
   m.earthX = earth.x;
@@ -44,7 +48,6 @@ void ComputePlanets(ProgramState& s) {
     s.planets.helioDistance[index] = places.planets[index].helioDistance;
     s.planets.geoDistance[index] = places.planets[index].geoDistance;
   }
-  ComputeMoon(s, false);
 }
 
 }  // namespace skyrond

@@ -23,5 +23,8 @@ OrbitPoint OrbitPosition(const ProgramState& s, const OrbitElements& elements);
 // Neptune; ends with ComputeMoon(false). Loads the planet series when it is not yet in memory
 // (DataError).
 void ComputePlanets(ProgramState& s);
+// What ComputePlanets stores (the Sun from the Earth's record, the planets), from the places of
+// the instant of AstroTime already computed.
+void StorePlanets(ProgramState& s, const PlanetPlaces& places);
 
 }  // namespace skyrond

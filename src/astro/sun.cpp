@@ -11,9 +11,11 @@ namespace skyrond {
 
 void ComputeSun(ProgramState& s, bool positionOnly) {
   EnsurePlanetSeries(s);
-  const double t = s.astroTime.centuries;
-  s.planets.meanLongitudes = MeanLongitudesAt(s.planetSeries, t);
-  const SunPlace place = SunPlaceAt(s.planetSeries, t);
+  StoreSun(s, SunPlaceAt(s.planetSeries, s.astroTime.centuries), positionOnly);
+}
+
+void StoreSun(ProgramState& s, const SunPlace& place, bool positionOnly) {
+  s.planets.meanLongitudes = MeanLongitudesAt(s.planetSeries, s.astroTime.centuries);
   SunMoonState& m = s.sunMoon;
   m.sunDistance = place.distance;
   m.earthX = place.earth.x;

@@ -6,6 +6,7 @@
 // Where: sun.cpp holds ComputeSun, moon.cpp ComputeMoon.
 #pragma once
 
+#include "astro/sun_place.h"
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -17,6 +18,8 @@ namespace skyrond {
 // Sun's altitude (degrees) and the sky state. Loads the planet series when it is not yet in
 // memory (DataError).
 void ComputeSun(ProgramState& s, bool positionOnly);
+// What ComputeSun stores, from the Sun's place of the instant of AstroTime already computed.
+void StoreSun(ProgramState& s, const SunPlace& place, bool positionOnly);
 
 // Fills the Moon's ecliptic longitude and latitude (mean equinox of date), horizontal parallax
 // and topocentric J2000 place (right ascension not wrapped); unless positionOnly also its

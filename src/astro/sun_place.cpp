@@ -39,11 +39,16 @@ Equatorial Antihelion(const Ecliptic& earth, const TimeScales& t) {
 
 SunPlace SunPlaceAt(const PlanetSeries& series, double t) {
   // The Earth's record evaluated as seen from the Sun.
+  return SunPlaceOf(
+      OrbitPositionFrom(OrbitElementsAt(series, 0, t, MeanLongitudesAt(series, t)), {}));
+}
+
+SunPlace SunPlaceOf(const OrbitPoint& earth) {
   SunPlace p;
-  p.earth = OrbitPositionFrom(OrbitElementsAt(series, 0, t, MeanLongitudesAt(series, t)), {});
-  p.distance = p.earth.r;
-  p.ra = kPi + p.earth.ra;
-  p.dec = -p.earth.dec;
+  p.earth = earth;
+  p.distance = earth.r;
+  p.ra = kPi + earth.ra;
+  p.dec = -earth.dec;
   return p;
 }
 

@@ -34,6 +34,8 @@ struct SunPlace {
 };
 
 SunPlace SunPlaceAt(const PlanetSeries& series, double centuries);
+// The same from the Earth's record already evaluated (orbits.h: PlanetsAt's `earth`).
+SunPlace SunPlaceOf(const OrbitPoint& earth);
 
 enum class SkyState { kDay, kCivilTwilight, kNauticalTwilight, kAstronomicalTwilight, kNight };
 

@@ -5,12 +5,6 @@
 
 namespace skyrond {
 
-Horizontal EquatorialToHorizontal(const ProgramState& s, float ra, float dec) {
-  const SiteConstants& site = s.siteConstants;
-  return EquatorialToHorizontal(s.astroTime.precessionToJ2000, s.astroTime.lst, site.sinLatitude,
-                                site.cosLatitude, ra, dec);
-}
-
 Equatorial HorizontalToEquatorial(const ProgramState& s, float alt, float az) {
   const SiteConstants& site = s.siteConstants;
   return HorizontalToEquatorial(s.astroTime.precessionToJ2000, s.astroTime.lst, site.sinLatitude,

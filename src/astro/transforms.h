@@ -10,8 +10,13 @@
 
 namespace skyrond {
 
-// A J2000 place to the horizon at the clock's instant; az in 0..2 pi.
-Horizontal EquatorialToHorizontal(const ProgramState& s, float ra, float dec);
+// A J2000 place to the horizon at the clock's instant; az in 0..2 pi. Defined here, as the chart
+// projects every star, line and label point through it.
+inline Horizontal EquatorialToHorizontal(const ProgramState& s, float ra, float dec) {
+  const SiteConstants& site = s.siteConstants;
+  return EquatorialToHorizontal(s.astroTime.precessionToJ2000, s.astroTime.lst, site.sinLatitude,
+                                site.cosLatitude, ra, dec);
+}
 // The inverse: the J2000 place of a point of the sky; ra in 0..2 pi.
 Equatorial HorizontalToEquatorial(const ProgramState& s, float alt, float az);
 // With the mean obliquity of date (AstroTime::obliquity); lambda in 0..2 pi.

@@ -1,9 +1,7 @@
 #include "ui/recompute_pass.h"
 
+#include "astro/astronomy_pass.h"
 #include "astro/clock.h"
-#include "astro/planets.h"
-#include "astro/rise_set.h"
-#include "astro/sun_moon.h"
 #include "chart/night_graph.h"
 #include "chart/sky_chart.h"
 #include "showers/radiants.h"
@@ -26,11 +24,8 @@ void RecomputeAndRedraw(ProgramState& s) {
     RewriteReadout(s);
     return;
   }
-  ComputeSun(s, false);
-  ComputeMoon(s, false);
-  ComputeRiseSet(s);
+  ComputeAstronomyPass(s);
   RefreshPanel(s);
-  ComputePlanets(s);
   ComputeRadiants(s);
   if (s.chartDirty == 1) {
     DrawSkyChart(s);

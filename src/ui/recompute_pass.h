@@ -6,8 +6,9 @@
 namespace skyrond {
 
 // Refreshes every derived value in its fixed order (clock, the locality editor when requested,
-// Sun and Moon, rise and set times, the panel with the shower rows, planets, radiants, then the
-// chart when chartDirty is set and the night graph when it is open) and returns to the loop.
+// the astronomy of the pass (astro/astronomy_pass.h: Sun and Moon, rise and set times, planets),
+// the panel with the shower rows, radiants, then the chart when chartDirty is set and the night
+// graph when it is open) and returns to the loop.
 void RecomputeAndRedraw(ProgramState& s);
 
 }  // namespace skyrond
