@@ -12,8 +12,7 @@ void ComputeAstroTime(ProgramState& s) {
   a.clockHours = c.minute / 60 + c.hour;
   a.jd0 = JulianDay0(c.year, c.month, c.day);
   a.weekday = static_cast<float>(WeekdayOf(a.jd0));
-  const TimeScales t = TimeScalesAt(
-      {a.jd0, static_cast<double>(a.clockHours) - s.siteConstants.timeZone}, SiteOf(s));
+  const TimeScales t = TimeScalesAt(InstantOf(s), SiteOf(s));
   a.daysJ2000 = t.daysJ2000;
   a.jdUT = t.jdUT;
   a.mjd = t.mjd;

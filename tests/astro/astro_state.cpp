@@ -4,6 +4,7 @@
 
 #include "astro/astronomy_pass.h"
 #include "astro/clock.h"
+#include "astro/planet_file.h"
 #include "astro/planets.h"
 #include "astro/rise_set.h"
 #include "astro/sun_moon.h"
@@ -23,6 +24,16 @@ std::unique_ptr<ProgramState> MakeAstroState(const TestSite& site) {
   s->siteConstants.timeZone = site.timeZone;
   s->siteConstants.elevation = site.elevation;
   return s;
+}
+
+Site SiteOf(const TestSite& site) {
+  return SiteAt(static_cast<float>(site.longitudeDeg), static_cast<float>(site.latitudeDeg),
+                site.elevation, site.timeZone);
+}
+
+const PlanetSeries& CommittedSeries() {
+  static const PlanetSeries series = ReadPlanetSeries(DataFolder() + "planet.dat");
+  return series;
 }
 
 void SetClock(ProgramState& s, int year, int month, int day, int hour, int minute) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "astro/site.h"
 #include "core/program_state.h"
 
 namespace skyrond::testing {
@@ -17,6 +18,10 @@ struct TestSite {
 
 // A state with the name tables, the site constants of `site` and the data folder skd/.
 std::unique_ptr<ProgramState> MakeAstroState(const TestSite& site = {});
+
+// The value API's site and the committed planet series (read once).
+Site SiteOf(const TestSite& site);
+const PlanetSeries& CommittedSeries();
 
 // Sets the five clock fields and runs NormaliseClockTime, ComputeAstroTime and
 // ComputeSiderealTime.

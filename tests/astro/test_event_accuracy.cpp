@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "astro/local_date_events.h"
-#include "astro/planet_file.h"
 #include "astro/searches.h"
 #include "astro_state.h"
 #include "horizon_referee.h"
-#include "test_paths.h"
 
 namespace skyrond {
 namespace {
@@ -87,16 +85,6 @@ bool NearMidnight(const std::optional<float>& t, const std::vector<double>& cros
                      [](double c) { return MinutesFromMidnight(c) < 10; });
 }
 
-const PlanetSeries& Series() {
-  static const PlanetSeries series = ReadPlanetSeries(testing::DataFolder() + "planet.dat");
-  return series;
-}
-
-Site SiteOf(const TestSite& t) {
-  return SiteAt(static_cast<float>(t.longitudeDeg), static_cast<float>(t.latitudeDeg), t.elevation,
-                t.timeZone);
-}
-
 // Every 37th date from 1 January 1950 to 2050.
 template <typename Check>
 void ForEachDate(Check check) {
@@ -109,7 +97,8 @@ TEST(EventAccuracy, SunEventsWithinThreeMinutesOfTheReferee) {
   for (const NamedSite& site : kSites) {
     Errors here;
     ForEachDate([&](const CalendarDate& date) {
-      const SunEventsOfDate sun = SunEventsOfLocalDate(Series(), date, SiteOf(site.site));
+      const SunEventsOfDate sun =
+          SunEventsOfLocalDate(testing::CommittedSeries(), date, testing::SiteOf(site.site));
       HorizonReferee referee(site.site, date.year, date.month, date.day);
       for (int k = 0; k < 8; ++k) {
         const float altitude = kEventAltitudes[k % 4];
@@ -148,7 +137,7 @@ TEST(EventAccuracy, MoonRiseAndSetWithinFiveMinutesOfTheReferee) {
     const bool highLatitude = std::fabs(site.site.latitudeDeg) > 55;
     Errors here;
     ForEachDate([&](const CalendarDate& date) {
-      const MoonEventsOfDate moon = MoonEventsOfLocalDate(date, SiteOf(site.site));
+      const MoonEventsOfDate moon = MoonEventsOfLocalDate(date, testing::SiteOf(site.site));
       HorizonReferee referee(site.site, date.year, date.month, date.day, series.get());
       for (bool rising : {true, false}) {
         const std::optional<float>& t = rising ? moon.riseShown : moon.setShown;
@@ -190,7 +179,7 @@ TEST(EventAccuracy, MoonRiseAndSetOnTheDateMeetEveryCrossingOfTheReferee) {
     auto series = testing::MakeAstroState(site.site);
     Errors here;
     ForEachDate([&](const CalendarDate& date) {
-      const MoonRiseSet moon = MoonRiseSetOnLocalDate(date, SiteOf(site.site));
+      const MoonRiseSet moon = MoonRiseSetOnLocalDate(date, testing::SiteOf(site.site));
       HorizonReferee referee(site.site, date.year, date.month, date.day, series.get());
       for (bool rising : {true, false}) {
         const std::optional<float>& t = rising ? moon.rise : moon.set;

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "astro/moon_place.h"
-#include "astro/planet_file.h"
 #include "astro/searches.h"
 #include "astro/sky.h"
 #include "astro_state.h"
 #include "horizon_referee.h"
 #include "reference_ephemeris.h"
-#include "test_paths.h"
 
 namespace skyrond {
 namespace {
@@ -29,16 +27,6 @@ using testing::TestSite;
 
 constexpr double kMinutesPerDay = 1440;
 constexpr double kJ2000 = 2451545;
-
-const PlanetSeries& Series() {
-  static const PlanetSeries series = ReadPlanetSeries(testing::DataFolder() + "planet.dat");
-  return series;
-}
-
-Site SiteOfTest(const TestSite& t) {
-  return SiteAt(static_cast<float>(t.longitudeDeg), static_cast<float>(t.latitudeDeg), t.elevation,
-                t.timeZone);
-}
 
 // The stored sites (skd/miesta.dat in degrees) and 60 N and 60 S.
 const TestSite kSites[] = {
@@ -138,7 +126,7 @@ double Declination(const testing::Vec3& v) {
 TEST(ValueApi, SiderealTimeAgreesWithEraGmst82) {
   double worst = 0;
   for (const TestSite& t : kSites) {
-    const Site site = SiteOfTest(t);
+    const Site site = testing::SiteOf(t);
     for (double jd : Instants(17.3)) {
       const TimeScales scales = TimeScalesAt(InstantAt(jd), site);
       const double lst = eraGmst82(jd, 0) + t.longitudeDeg * M_PI / 180;
@@ -157,9 +145,9 @@ TEST(ValueApi, SunAndMoonOfOneInstantAgreeWithTheReferee) {
   auto lunar = testing::MakeAstroState();
   double sunRa = 0, sunDec = 0, moonLongitude = 0, moonLatitude = 0, sunAlt = 0, moonAlt = 0;
   for (const TestSite& t : kSites) {
-    const Site site = SiteOfTest(t);
+    const Site site = testing::SiteOf(t);
     for (double jd : Instants(41.7)) {
-      const Sky sky = SkyAt(Series(), InstantAt(jd), site);
+      const Sky sky = SkyAt(testing::CommittedSeries(), InstantAt(jd), site);
       const testing::RaDec sun = testing::Direction(ErfaSun(jd));
       sunRa = std::fmax(sunRa, std::fabs(testing::RaDifference(sky.sun.place.ra, sun.ra)) *
                                    std::cos(sun.dec) * kArcsecPerRad);
@@ -215,10 +203,12 @@ TEST(ValueApi, SolarLongitudeRootsWithinHalfAMinuteOfTheReferee) {
   for (int year = 1950; year <= 2050; year += 4) {
     for (float target : targets) {
       const Instant from = InstantAt(JulianDay0(year, 1, 1));
-      const std::optional<Instant> root = SearchSunLongitude(Series(), target, from, 366);
+      const std::optional<Instant> root =
+          SearchSunLongitude(testing::CommittedSeries(), target, from, 366);
       ASSERT_TRUE(root.has_value()) << year << " " << target;
       const TimeScales t = TimeScalesAt(*root, Site{});
-      const float longitude = SolarLongitudeOf(SunPlaceAt(Series(), t.centuries), t);
+      const float longitude =
+          SolarLongitudeOf(SunPlaceAt(testing::CommittedSeries(), t.centuries), t);
       EXPECT_LT(std::fabs(std::remainder(longitude - target, 360.0f)), 1e-4) << year << target;
       const double jd = JulianDayOf(*root);
       worst = std::fmax(worst, std::fabs(jd - RootNear(SolarLongitudeOffset(target), jd)));
@@ -231,16 +221,17 @@ TEST(ValueApi, SolarLongitudeRootsWithinHalfAMinuteOfTheReferee) {
 // A target just passed is met a year later; none is met within a shorter span.
 TEST(ValueApi, SolarLongitudeRootAfterTheStartOnly) {
   const Instant from = InstantAt(JulianDay0(2026, 8, 14));
-  const std::optional<Instant> perseids = SearchSunLongitude(Series(), 140.0f, from, 400);
+  const std::optional<Instant> perseids =
+      SearchSunLongitude(testing::CommittedSeries(), 140.0f, from, 400);
   ASSERT_TRUE(perseids.has_value());
   EXPECT_EQ(LocalClockTimeOf(*perseids, 0).date.year, 2027);
-  EXPECT_FALSE(SearchSunLongitude(Series(), 140.0f, from, 300).has_value());
+  EXPECT_FALSE(SearchSunLongitude(testing::CommittedSeries(), 140.0f, from, 300).has_value());
 }
 
 TEST(ValueApi, IlluminatedFractionAgreesWithErfa) {
   double worst = 0;
   for (double jd : Instants(3.1)) {
-    const Sky sky = SkyAt(Series(), InstantAt(jd), Site{});
+    const Sky sky = SkyAt(testing::CommittedSeries(), InstantAt(jd), Site{});
     const testing::Vec3 moon = ErfaMoon(jd), sun = ErfaSun(jd);
     // The phase angle at the Moon between the Sun and the Earth.
     const double i = Angle({sun[0] - moon[0], sun[1] - moon[1], sun[2] - moon[2]},
@@ -267,8 +258,9 @@ TEST(ValueApi, ThePhaseRefereeMeetsTheSunAndTheOppositePoint) {
 TEST(ValueApi, NewAndFullMoonsWithinTenMinutesOfTheReferee) {
   double worst = 0;
   for (int year : {1950, 1977, 2026, 2050}) {
-    const std::vector<LunarPhaseEvent> phases = SearchLunarPhases(
-        Series(), InstantAt(JulianDay0(year, 1, 1)), InstantAt(JulianDay0(year + 1, 1, 1)));
+    const std::vector<LunarPhaseEvent> phases =
+        SearchLunarPhases(testing::CommittedSeries(), InstantAt(JulianDay0(year, 1, 1)),
+                          InstantAt(JulianDay0(year + 1, 1, 1)));
     ASSERT_GE(phases.size(), 24u) << year;
     ASSERT_LE(phases.size(), 26u) << year;
     for (std::size_t n = 0; n < phases.size(); ++n) {
