@@ -52,9 +52,4 @@ CalendarDate DateAfter(const CalendarDate& date, int days) {
   return CalendarDateOf(JulianDay0(date) + days);
 }
 
-int DaysInYear(int year) {
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return leap ? 366 : 365;
-}
-
 }  // namespace skyrond

@@ -30,7 +30,4 @@ int WeekdayOf(double jd0);
 // The date `days` days after (before, when negative) `date`.
 CalendarDate DateAfter(const CalendarDate& date, int days);
 
-// 365 or 366.
-int DaysInYear(int year);
-
 }  // namespace skyrond

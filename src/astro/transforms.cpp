@@ -1,7 +1,6 @@
 #include "astro/transforms.h"
 
 #include "astro/clock.h"
-#include "astro/time_scales.h"
 
 namespace skyrond {
 
@@ -19,16 +18,8 @@ Equatorial EclipticToEquatorial(const ProgramState& s, float lambda, float beta)
   return EclipticToEquatorial(s.astroTime.obliquity, lambda, beta);
 }
 
-PrecessionMatrix PrecessionToJ2000Matrix(const ProgramState& s) {
-  return PrecessionToJ2000(s.astroTime.centuries);
-}
-
 Equatorial PrecessToJ2000(const ProgramState& s, float ra, float dec) {
   return PrecessToJ2000(s.astroTime.precessionToJ2000, ra, dec);
-}
-
-DirectionCosines DirectionOfDate(const ProgramState& s, float ra, float dec) {
-  return DirectionOfDate(s.astroTime.precessionToJ2000, ra, dec);
 }
 
 Equatorial PrecessToDate(const ProgramState& s, float ra, float dec) {

@@ -41,8 +41,6 @@ void PrepareNightState(ProgramState& s, const NightOptions& o) {
     s.clock.month = static_cast<float>((*o.date)[1]);
     s.clock.day = static_cast<float>((*o.date)[2]);
   }
-  // The program loads the catalogue at start-up, with the clock at 21:00 of its first date; the
-  // stored dates carry that time of day, so the commands load it the same way.
   if (o.catalogueChoice) ChooseCatalogue(s, *o.catalogueChoice);
   LoadShowerCatalogue(s);
   s.clock.hour = static_cast<float>(o.time[0]);

@@ -29,9 +29,9 @@ struct NightOptions {
 // ReadArguments. Throws UsageError.
 NightOptions ReadNightOptions(const std::map<std::string, std::string>& found);
 
-// Reads the locality list in use and "planet.dat", sets the site and the clock and loads the shower
-// catalogue with the clock at 21:00 of the date, as the program does at start-up, then sets the
-// clock's time. Throws DataError.
+// Reads the locality list in use and "planet.dat", sets the site and the clock (the date, today by
+// default, and the time) and loads the shower catalogue, as the program does at start-up. Throws
+// DataError.
 void PrepareNightState(ProgramState& s, const NightOptions& o);
 
 // The astronomy of the recompute pass, then the showers as the side panel lists them and their

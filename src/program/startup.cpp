@@ -48,8 +48,7 @@ void StartClock(ProgramState& s, const StartOptions& options) {
   FillNameTables(s);
 }
 
-// The catalogue's dates carry the time of day of its loading, 21:00 of the first date, whatever
-// time the clock then starts at (the night report loads it the same way).
+// The time the clock starts at instead of 21:00.
 void SetStartTime(ProgramState& s, const StartOptions& options) {
   if (!options.time) return;
   s.clock.hour = static_cast<float>((*options.time)[0]);

@@ -277,5 +277,72 @@ TEST(ValueApi, NewAndFullMoonsWithinTenMinutesOfTheReferee) {
   EXPECT_LT(worst * kMinutesPerDay, 5);
 }
 
+// The generic crossing search with the Sun's altitude (the -18 degree limit of the dark time) at
+// the stored sites and at 60 N and 60 S against the referee's horizon, and with a fixed place (a
+// radiant at RA 48, Dec +58 degrees crossing 20 degrees) against ERFA's precession and sidereal
+// time: every crossing of the day found, within 0.1 minute.
+TEST(ValueApi, AltitudeCrossingsOfTheSunAndOfAFixedPlace) {
+  const float ra = 48 * kPi / 180, dec = 58 * kPi / 180;
+  double worstSun = 0, worstPlace = 0;
+  for (const TestSite& t : kSites) {
+    const Site site = testing::SiteOf(t);
+    for (int n = 0; n < 36; ++n) {
+      const CalendarDate date = DateAfter({2026, 1, 1}, n * 10);
+      const Instant midnight = LocalInstant(date, 0, t.timeZone);
+      testing::HorizonReferee referee(t, date.year, date.month, date.day);
+      for (bool rising : {true, false}) {
+        std::vector<double> found;
+        for (const AltitudeCrossing& c : SearchAltitudeCrossings(
+                 [&](const Instant& i) {
+                   return SunAltitudeAt(testing::CommittedSeries(), i, site);
+                 },
+                 midnight, HoursAfter(midnight, 24), -18, 0.5)) {
+          if (c.rising == rising) found.push_back((JulianDayOf(c.at) - JulianDayOf(midnight)) * 24);
+        }
+        const std::vector<double> expected = referee.SunCrossings(-18, rising);
+        ASSERT_EQ(found.size(), expected.size()) << date.month << "-" << date.day;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+          worstSun = std::fmax(worstSun, std::fabs(found[k] - expected[k]) * 60);
+        }
+      }
+      // The place's altitude from ERFA: J2000 to the equinox of date (eraPmat76), the hour angle
+      // from eraGmst82 and the site's longitude.
+      auto altitude = [&](double jd) {
+        double m[3][3];
+        eraPmat76(jd, 0, m);
+        const double j[3] = {std::cos(ra) * std::cos(dec), std::sin(ra) * std::cos(dec),
+                             std::sin(dec)};
+        double v[3];
+        for (int i = 0; i < 3; ++i) v[i] = m[i][0] * j[0] + m[i][1] * j[1] + m[i][2] * j[2];
+        const testing::RaDec ofDate = testing::Direction({v[0], v[1], v[2]});
+        const double h = eraGmst82(jd, 0) + t.longitudeDeg * M_PI / 180 - ofDate.ra;
+        const double lat = t.latitudeDeg * M_PI / 180;
+        return std::asin(std::sin(ofDate.dec) * std::sin(lat) +
+                         std::cos(ofDate.dec) * std::cos(lat) * std::cos(h)) *
+               180 / M_PI;
+      };
+      const std::vector<double> samples = testing::Samples(altitude, JulianDayOf(midnight), 289);
+      for (bool rising : {true, false}) {
+        const std::vector<double> expected =
+            testing::Crossings(altitude, samples, JulianDayOf(midnight), 20, rising);
+        std::vector<double> found;
+        for (const AltitudeCrossing& c : SearchAltitudeCrossings(
+                 [&](const Instant& i) { return PlaceAltitudeAt(ra, dec, i, site); }, midnight,
+                 HoursAfter(midnight, 24), 20, 0.5)) {
+          if (c.rising == rising) found.push_back((JulianDayOf(c.at) - JulianDayOf(midnight)) * 24);
+        }
+        ASSERT_EQ(found.size(), expected.size()) << date.month << "-" << date.day;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+          worstPlace = std::fmax(worstPlace, std::fabs(found[k] - expected[k]) * 60);
+        }
+      }
+    }
+  }
+  std::printf("altitude crossings: the Sun within %.3f min, a fixed place within %.3f min\n",
+              worstSun, worstPlace);
+  EXPECT_LT(worstSun, 0.1);
+  EXPECT_LT(worstPlace, 0.1);
+}
+
 }  // namespace
 }  // namespace skyrond
