@@ -10,7 +10,8 @@
 // mean obliquity they are given (of date, in the program). No nutation, aberration or refraction.
 //
 // Accuracy against ERFA (eraPmat76, eraGmst82; tests/astro/test_against_erfa.cpp): altitudes
-// within 2e-5 rad (4"), azimuths within 5e-5 rad times cos alt, round trips within 5e-5 rad.
+// within 2e-5 rad (4"), azimuths within 5e-5 rad times cos alt, round trips within 5e-5 rad, in
+// 1950, 2026 and 2050. Supported dates 1900-2100 (supported_dates.h).
 #pragma once
 
 #include "astro/site.h"

@@ -1,8 +1,8 @@
 // An instant of universal time, and its local clock time at a site's zone.
 //
-// Time is UT throughout, as the program's clock gives it: no Delta T (TT - UT, about a minute
-// in these years) is applied anywhere, so every series takes UT for its time argument. Within the
-// supported dates (supported_dates.h) this moves the Sun by at most 2.6" and the Moon by 40".
+// Time is UT throughout, as the program's clock gives it: no Delta T (TT - UT, about a minute in
+// these years) is applied anywhere, so every series takes UT for its time argument; a minute
+// moves the Sun by 2.5" and the Moon by 30". Supported dates 1900-2100 (supported_dates.h).
 #pragma once
 
 #include "astro/calendar.h"
