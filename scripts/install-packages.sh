@@ -5,8 +5,8 @@ packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-dev pkg-config
   libsdl2-dev libpng-dev libhpdf-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  liberfa-dev libnova-dev nlohmann-json3-dev
-  python3 python3-numpy python3-scipy python3-skyfield
+  liberfa-dev libnova-dev nlohmann-json3-dev libical-dev
+  python3 python3-numpy python3-scipy python3-skyfield python3-icalendar
   xvfb xdotool imagemagick desktop-file-utils poppler-utils util-linux
   bash-completion groff-base man-db
 )
