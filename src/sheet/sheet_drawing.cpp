@@ -23,7 +23,7 @@ void SheetWrite(const ProgramState& s, SheetDrawing& d, float x, float y, int co
   d.text.textScale = scale;
   d.text.textX = x;
   d.text.textY = y;
-  DrawSheetText(s, d.canvas, d.text, text);
+  DrawSheetText(s.fontGlyphs, d.canvas, d.text, text);
 }
 
 void SheetWriteEach(const ProgramState& s, SheetDrawing& d, float x, float y, int colour,

@@ -51,7 +51,7 @@ bool MakeBytes(const std::string& path, Make make, std::vector<std::uint8_t>& by
 void WriteTemporaries(const SheetCanvas& c, const std::string& bmpPath, const SheetCopies& copies,
                       const std::string& pdfTitle, std::vector<FileReplacement>& files,
                       std::string& error) {
-  if (!AddFile(files, bmpPath, c.file, error) || (!copies.png && !copies.pdf)) return;
+  if (!AddFile(files, bmpPath, c.bytes, error) || (!copies.png && !copies.pdf)) return;
   const std::string pngPath = CopyPath(bmpPath, ".png");
   const std::string pdfPath = CopyPath(bmpPath, ".pdf");
   // The PDF holds the PNG's image data.

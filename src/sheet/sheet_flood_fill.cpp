@@ -16,10 +16,11 @@ struct Seed {
 
 class Fill {
  public:
-  explicit Fill(SheetCanvas& c) : c_(c), colour_(static_cast<std::uint8_t>(c.penColour)) {}
+  explicit Fill(Canvas& c) : c_(c), colour_(static_cast<std::uint8_t>(c.penColour)) {}
 
   bool Border(int x, int y) const {
-    return !InsideSheet(x, y) || !PassesSheetClip(c_, x, y) || SheetGetPixel(c_, x, y) == colour_;
+    return !InsideCanvas(c_, x, y) || !PassesSheetClip(c_, x, y) ||
+           SheetGetPixel(c_, x, y) == colour_;
   }
 
   void Run(int x, int y) {
@@ -30,7 +31,7 @@ class Fill {
           seeds_.pop_back();
           next_ = std::min(next_, seeds_.size());
         }
-        c_.file[SheetPixelIndex(x, y)] = colour_;
+        c_.bytes[CanvasPixelIndex(c_, x, y)] = colour_;
         x += dx;
         continue;
       }
@@ -84,7 +85,7 @@ class Fill {
     return false;
   }
 
-  SheetCanvas& c_;
+  Canvas& c_;
   std::uint8_t colour_;
   std::vector<Seed> seeds_;
   std::size_t next_ = 0;
@@ -92,7 +93,7 @@ class Fill {
 
 }  // namespace
 
-void SheetFloodFill(SheetCanvas& c, float xf, float yf) {
+void SheetFloodFill(Canvas& c, float xf, float yf) {
   const int x = SheetRound(xf), y = SheetRound(yf);
   Fill fill(c);
   if (fill.Border(x, y)) return;

@@ -1,7 +1,7 @@
 // The flood fill of the observation sheet: a scan-line fill with a stack of seeds.
 #pragma once
 
-#include "sheet/sheet_canvas.h"
+#include "sheet/canvas.h"
 
 namespace skyrond {
 
@@ -11,6 +11,6 @@ namespace skyrond {
 // rows of the run give seeds (one per group of fillable pixels) on a stack that grows as needed,
 // so no part of the region is left unfilled; the fill goes on row by row in its direction and
 // then takes the oldest seed not yet used. A start on a border pixel changes nothing.
-void SheetFloodFill(SheetCanvas& c, float x, float y);
+void SheetFloodFill(Canvas& c, float x, float y);
 
 }  // namespace skyrond

@@ -31,9 +31,9 @@ char At(std::string_view g, std::size_t p) {
 }
 
 // The glyph string of a code, padded with blanks to its full length.
-std::string GlyphString(const ProgramState& s, int code) {
+std::string GlyphString(const StrokeFont& font, int code) {
   std::string g;
-  if (code >= 21 && code <= 122) g = s.fontGlyphs[static_cast<std::size_t>(code - 20)];
+  if (code >= 21 && code <= 122) g = font[static_cast<std::size_t>(code - 20)];
   g.resize(kFontRecordLength, ' ');
   return g;
 }
@@ -81,8 +81,8 @@ TextGlyph ChooseGlyph(char w, char v, bool last) {
 
 }  // namespace
 
-void DrawSheetGlyph(const ProgramState& s, SheetCanvas& c, SheetTextState& t, int code) {
-  std::string g = GlyphString(s, code);
+void DrawSheetGlyph(const StrokeFont& font, Canvas& c, SheetTextState& t, int code) {
+  std::string g = GlyphString(font, code);
   if (code == 'i' && t.dotlessNext) {
     g = std::string(kDotlessI);
     g.resize(kFontRecordLength, ' ');
@@ -123,8 +123,7 @@ void DrawSheetGlyph(const ProgramState& s, SheetCanvas& c, SheetTextState& t, in
   }
 }
 
-void DrawSheetText(const ProgramState& s, SheetCanvas& c, SheetTextState& t,
-                   std::string_view text) {
+void DrawSheetText(const StrokeFont& font, Canvas& c, SheetTextState& t, std::string_view text) {
   t.penX = t.textX;
   t.penY = t.textY;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -135,7 +134,7 @@ void DrawSheetText(const ProgramState& s, SheetCanvas& c, SheetTextState& t,
     if (g.dotlessNext) t.dotlessNext = true;
     if (g.code != ' ') {
       const float x = t.penX, y = t.penY;
-      DrawSheetGlyph(s, c, t, g.code);
+      DrawSheetGlyph(font, c, t, g.code);
       t.penX = x;
       t.penY = y;
     }

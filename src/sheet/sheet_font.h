@@ -1,6 +1,7 @@
-// The stroke font on the observation sheet: the glyph strings of "pism.dat" interpreted as pen
-// moves of textScale pixels per unit and drawn with SheetLine, and the text writer with its rules
-// for the Slovak marks that a text writes as a "," (acute) or "." (caron) before the letter.
+// The stroke font on the observation sheet and every other canvas (canvas.h): the glyph strings of
+// "pism.dat" interpreted as pen moves of textScale pixels per unit and drawn with SheetLine, and
+// the text writer with its rules for the Slovak marks that a text writes as a "," (acute) or "."
+// (caron) before the letter.
 //
 // Pen commands (either case): u d l r move up, down, left, right; e f g h up-right, down-right,
 // down-left, up-left (both axes); an optional signed count of at most two characters follows
@@ -8,10 +9,12 @@
 // towards increasing y on the sheet.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
-#include "core/program_state.h"
-#include "sheet/sheet_canvas.h"
+#include "data/font_file.h"
+#include "sheet/canvas.h"
 
 namespace skyrond {
 
@@ -28,6 +31,10 @@ constexpr int kNarrowPeriod = 45;
 constexpr float kGlyphAdvance = 6;
 constexpr float kNarrowAdvance = 3;
 
+// The glyph strings of "pism.dat", records 1..102 for the character codes 21..122 (ProgramState's
+// fontGlyphs).
+using StrokeFont = std::array<std::string, kFontGlyphCount + 1>;
+
 struct SheetTextState {
   float textX = 0, textY = 0;  // where the next text starts
   float textScale = 2;         // pixels per glyph unit
@@ -40,7 +47,7 @@ struct SheetTextState {
 // The glyph of character code c (after the substitutions of "-", "+", "/" and ".") from
 // (penX, penY); a small "i" after an acute is drawn without its dot. Leaves the pen at the
 // glyph's last point.
-void DrawSheetGlyph(const ProgramState& s, SheetCanvas& c, SheetTextState& t, int code);
+void DrawSheetGlyph(const StrokeFont& font, Canvas& c, SheetTextState& t, int code);
 
 // A text from (textX, textY): each character textScale x 6 pixels after the last, blanks
 // drawing nothing. Before a blank a "." or "," is the narrow period or comma; before a letter a
@@ -48,6 +55,6 @@ void DrawSheetGlyph(const ProgramState& s, SheetCanvas& c, SheetTextState& t, in
 // advancing, and ",i" drops the dot of the i; before anything else (digits above all, so that
 // "12.3" keeps its point) they are the plain signs. The last character takes no such rule. The
 // position after the text is left in penX.
-void DrawSheetText(const ProgramState& s, SheetCanvas& c, SheetTextState& t, std::string_view text);
+void DrawSheetText(const StrokeFont& font, Canvas& c, SheetTextState& t, std::string_view text);
 
 }  // namespace skyrond

@@ -17,10 +17,10 @@ std::vector<std::uint8_t> SheetPng(const SheetCanvas& c) {
   picture.width = kSheetWidth;
   picture.height = kSheetHeight;
   // The BMP stores the bottom row first.
-  picture.topRow = &c.file[SheetPixelIndex(0, kSheetHeight - 1)];
+  picture.topRow = &c.bytes[CanvasPixelIndex(c, 0, kSheetHeight - 1)];
   picture.rowStep = -kSheetWidth;
   for (int i = 0; i < kPaletteSize; ++i) {
-    const std::uint8_t* entry = &c.file[kPaletteOffset + 4 * i];
+    const std::uint8_t* entry = &c.bytes[kPaletteOffset + 4 * i];
     picture.palette.push_back({entry[2], entry[1], entry[0]});
   }
   return EncodeIndexedPng(picture, PngPacking::kFast);

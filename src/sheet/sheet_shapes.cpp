@@ -16,7 +16,7 @@ int RoundPenRadius(int penWidth) {
   return SheetRound(-static_cast<float>(penWidth) / 2);
 }
 
-void PenPoint(SheetCanvas& c, int x, int y) {
+void PenPoint(Canvas& c, int x, int y) {
   const int width = c.penWidth;
   if (width == 1) {
     SheetSetPixel(c, static_cast<float>(x), static_cast<float>(y));
@@ -49,7 +49,7 @@ void Walk(int a1, int a2, int b1, int b2, int last, Plot plot) {
 
 }  // namespace
 
-void SheetLine(SheetCanvas& c, float x1f, float y1f, float x2f, float y2f) {
+void SheetLine(Canvas& c, float x1f, float y1f, float x2f, float y2f) {
   if (c.penWidth == 0 || c.penWidth == -1) return;
   const int x1 = SheetRound(x1f), y1 = SheetRound(y1f), x2 = SheetRound(x2f), y2 = SheetRound(y2f);
   if (x1 == x2 && y1 == y2) {
@@ -63,16 +63,16 @@ void SheetLine(SheetCanvas& c, float x1f, float y1f, float x2f, float y2f) {
     return;
   }
   if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
-    Walk(x1, x2, y1, y2, kSheetWidth - 1, [&](int x, int y) { PenPoint(c, x, y); });
+    Walk(x1, x2, y1, y2, c.width - 1, [&](int x, int y) { PenPoint(c, x, y); });
   } else {
-    Walk(y1, y2, x1, x2, kSheetHeight - 1, [&](int y, int x) { PenPoint(c, x, y); });
+    Walk(y1, y2, x1, x2, c.height - 1, [&](int y, int x) { PenPoint(c, x, y); });
   }
 }
 
-void SheetDisc(SheetCanvas& c, float xf, float yf, float r) {
+void SheetDisc(Canvas& c, float xf, float yf, float r) {
   const int x = SheetRound(xf), y = SheetRound(yf);
   if (!PassesSheetClip(c, x, y)) return;
-  const int top = std::min(SheetRound(static_cast<float>(y) + r + 1), kSheetHeight - 1);
+  const int top = std::min(SheetRound(static_cast<float>(y) + r + 1), c.height - 1);
   const float outer = (r + 1) * (r + 1);
   for (int yy = std::max(SheetRound(static_cast<float>(y) - r - 1), 0); yy <= top; ++yy) {
     const float dy = static_cast<float>(y - yy);
@@ -81,12 +81,12 @@ void SheetDisc(SheetCanvas& c, float xf, float yf, float r) {
     const int h = SheetRound(std::sqrt(under));
     if (h < 1) continue;
     const int left = std::max(x - (h - 1), 0);
-    const int right = std::min(x + (h - 1), kSheetWidth - 1);
+    const int right = std::min(x + (h - 1), c.width - 1);
     SheetSpan(c, left, right, yy);
   }
 }
 
-void SheetCircle(SheetCanvas& c, float cx, float cy, float r) {
+void SheetCircle(Canvas& c, float cx, float cy, float r) {
   if (c.penWidth <= 1) {
     for (int k = 0; static_cast<float>(k) <= r; ++k) {
       const float fk = static_cast<float>(k);
@@ -117,14 +117,14 @@ void SheetCircle(SheetCanvas& c, float cx, float cy, float r) {
   }
 }
 
-void SheetRectangle(SheetCanvas& c, float x1, float y1, float x2, float y2) {
+void SheetRectangle(Canvas& c, float x1, float y1, float x2, float y2) {
   SheetLine(c, x1, y1, x2, y1);
   SheetLine(c, x2, y1, x2, y2);
   SheetLine(c, x2, y2, x1, y2);
   SheetLine(c, x1, y2, x1, y1);
 }
 
-void SheetRing(SheetCanvas& c, float x, float y) {
+void SheetRing(Canvas& c, float x, float y) {
   SheetLine(c, x, y, x + 2, y);
   SheetLine(c, x + 3, y + 1, x + 3, y + 3);
   SheetLine(c, x + 2, y + 4, x, y + 4);

@@ -11,18 +11,18 @@ SheetCanvas BlankCanvas(int pen) {
   return c;
 }
 
-std::vector<int> ColumnsOf(const SheetCanvas& c, int y, int colour) {
+std::vector<int> ColumnsOf(const Canvas& c, int y, int colour) {
   std::vector<int> columns;
-  for (int x = 0; x < kSheetWidth; ++x) {
+  for (int x = 0; x < c.width; ++x) {
     if (SheetGetPixel(c, x, y) == colour) columns.push_back(x);
   }
   return columns;
 }
 
-std::vector<Pixel> PixelsOf(const SheetCanvas& c, int colour) {
+std::vector<Pixel> PixelsOf(const Canvas& c, int colour) {
   std::vector<Pixel> pixels;
-  for (int y = 0; y < kSheetHeight; ++y) {
-    for (int x = 0; x < kSheetWidth; ++x) {
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = 0; x < c.width; ++x) {
       if (SheetGetPixel(c, x, y) == colour) pixels.push_back({x, y});
     }
   }
@@ -30,7 +30,7 @@ std::vector<Pixel> PixelsOf(const SheetCanvas& c, int colour) {
 }
 
 std::vector<std::uint8_t> PixelBytes(const SheetCanvas& c) {
-  return {c.file.begin() + kSheetPixelOffset, c.file.end()};
+  return {c.bytes.begin() + kSheetPixelOffset, c.bytes.end()};
 }
 
 }  // namespace skyrond::sheettest

@@ -11,14 +11,14 @@ namespace skyrond::sheettest {
 // A canvas whose pixels are all the page colour 15, with pen colour `pen` and pen width 1.
 SheetCanvas BlankCanvas(int pen = 4);
 
-// The pixels of row y (x 0..1999) that have the colour.
-std::vector<int> ColumnsOf(const SheetCanvas& c, int y, int colour);
+// The pixels of row y that have the colour.
+std::vector<int> ColumnsOf(const Canvas& c, int y, int colour);
 // Every pixel of the colour, as (x, y) pairs.
 struct Pixel {
   int x, y;
   bool operator==(const Pixel&) const = default;
 };
-std::vector<Pixel> PixelsOf(const SheetCanvas& c, int colour);
+std::vector<Pixel> PixelsOf(const Canvas& c, int colour);
 // The pixel bytes only (the header left out).
 std::vector<std::uint8_t> PixelBytes(const SheetCanvas& c);
 

@@ -154,20 +154,44 @@ TEST(SheetClip, CircleModeDoesNotApplyToBoxes) {
 
 TEST(SheetCanvasEdge, PixelsBeyondTheLastColumnAndRowAreUntouched) {
   SheetCanvas c = BlankCanvas(kPen);
-  const std::vector<std::uint8_t> before = c.file;
+  const std::vector<std::uint8_t> before = c.bytes;
   // (2000, y) would be the first pixel of the next row, (x, 1500) the first byte past the file.
   for (Pixel p :
        {Pixel{2000, 10}, Pixel{10, 1500}, Pixel{-1, 10}, Pixel{10, -1}, Pixel{2000, 1499}}) {
     SheetSetPixel(c, static_cast<float>(p.x), static_cast<float>(p.y));
   }
-  EXPECT_EQ(c.file, before);
+  EXPECT_EQ(c.bytes, before);
   SheetFillBox(c, 1990, 1490, 2100, 1600);
   SheetFillBox(c, -50, -50, -1, 30);
   EXPECT_EQ(PixelsOf(c, kPen).size(), 100u);
-  EXPECT_EQ(c.file.size(), before.size());
+  EXPECT_EQ(c.bytes.size(), before.size());
   SheetCanvas far = BlankCanvas(kPen);
   SheetLine(far, -1e9f, 5, 1e9f, 5);  // a line from far off crosses the canvas
   EXPECT_EQ(ColumnsOf(far, 5, kPen), Range(0, 1999));
+}
+
+// A canvas of another size than the sheet's: every primitive keeps to its own edges (the
+// sanitizer build catches a byte written past them).
+TEST(SheetCanvasEdge, ACanvasOfAnySizeKeepsItsOwnEdges) {
+  Canvas c = MakeCanvas(301, 97);
+  c.penColour = kPen;
+  ASSERT_EQ(c.bytes.size(), 301u * 97u);
+  SheetLine(c, -1e9f, 5, 1e9f, 5);
+  EXPECT_EQ(ColumnsOf(c, 5, kPen), Range(0, 300));
+  c.penWidth = -6;
+  SheetLine(c, 290, -20, 320, 120);
+  SheetDisc(c, 300, 96, 9);
+  SheetCircle(c, 150, 50, 400);
+  c.penWidth = 4;
+  SheetRectangle(c, -1, -1, 301, 97);  // the square pen reaches pixels -3..0 and 299..302
+  SheetFillBox(c, 250, 80, 5000, 5000);
+  EXPECT_EQ(c.bytes.size(), 301u * 97u);
+  EXPECT_EQ(SheetGetPixel(c, 300, 96), kPen);
+  EXPECT_EQ(SheetGetPixel(c, 0, 0), kPen);
+  Canvas blank = MakeCanvas(301, 97);
+  blank.penColour = kPen;
+  SheetFloodFill(blank, 150, 50);
+  EXPECT_EQ(PixelsOf(blank, kPen).size(), 301u * 97u);
 }
 
 TEST(SheetCircle, ThinCircleIsClosedAndOnItsRadius) {
@@ -198,9 +222,9 @@ TEST(SheetCircle, WidePenStampsDiscsAroundTheCircle) {
 TEST(SheetFloodFill, StartOnThePenColourChangesNothing) {
   SheetCanvas c = BlankCanvas(kPen);
   SheetRectangle(c, 10, 10, 50, 50);
-  const std::vector<std::uint8_t> before = c.file;
+  const std::vector<std::uint8_t> before = c.bytes;
   SheetFloodFill(c, 10, 30);
-  EXPECT_EQ(c.file, before);
+  EXPECT_EQ(c.bytes, before);
 }
 
 // A box whose rows are split by a border column that stops short of the top: the start's run

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "blank_canvas.h"
+#include "core/program_state.h"
 #include "data/font_file.h"
 #include "sheet/sheet_font.h"
 #include "test_paths.h"
@@ -49,7 +50,7 @@ std::vector<std::uint8_t> Expected(const ProgramState& s, const std::vector<Plac
     t.penX = kX + kScale * g.units;
     t.penY = kY;
     t.dotlessNext = g.dotless;
-    DrawSheetGlyph(s, c, t, g.code);
+    DrawSheetGlyph(s.fontGlyphs, c, t, g.code);
   }
   return sheettest::PixelBytes(c);
 }
@@ -63,7 +64,7 @@ Written Write(const ProgramState& s, const std::string& text) {
   SheetCanvas c = BlankCanvas(kPen);
   c.penWidth = 2;
   SheetTextState t = TextAt(kX, kY, kScale);
-  DrawSheetText(s, c, t, text);
+  DrawSheetText(s.fontGlyphs, c, t, text);
   return {sheettest::PixelBytes(c), t.penX};
 }
 
@@ -130,7 +131,7 @@ TEST(SheetGlyph, PenCommandsMoveByTheirCountsInGlyphUnits) {
     SheetTextState t = TextAt(10, 20, 1);
     t.penX = 10;
     t.penY = 20;
-    DrawSheetGlyph(s, c, t, 'A');
+    DrawSheetGlyph(s.fontGlyphs, c, t, 'A');
     std::vector<Pixel> expected = k.pixels;
     if (k.glyph == "u12") {
       for (int y = 20; y <= 32; ++y) expected.push_back({10, y});

@@ -350,7 +350,7 @@ TEST(RealSheetNight, TheShowerTableHeaderReadsRA) {
     t.textScale = 2;
     t.penX = 438 + 12.0f * k;
     t.penY = 540;
-    DrawSheetGlyph(*m.before, expected, t, codes[k]);
+    DrawSheetGlyph(m.before->fontGlyphs, expected, t, codes[k]);
   }
   int inked = 0;
   for (int x = 430; x <= 490; ++x) {
