@@ -18,12 +18,7 @@ std::vector<SheetShower> SheetShowers(const ProgramState& s) {
 
 void SheetWrite(const ProgramState& s, SheetDrawing& d, float x, float y, int colour,
                 std::string_view text, float scale, int pen) {
-  d.canvas.penColour = colour;
-  d.canvas.penWidth = pen;
-  d.text.textScale = scale;
-  d.text.textX = x;
-  d.text.textY = y;
-  DrawSheetText(s.fontGlyphs, d.canvas, d.text, text);
+  WriteCanvasText(s.fontGlyphs, d.canvas, x, y, colour, text, scale, pen);
 }
 
 void SheetWriteEach(const ProgramState& s, SheetDrawing& d, float x, float y, int colour,

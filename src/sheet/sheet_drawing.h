@@ -1,5 +1,5 @@
-// One observation sheet being drawn: its canvas and the state of its text writer, and the text
-// helpers every region of the sheet uses.
+// One observation sheet being drawn: its canvas, and the text helpers every region of the sheet
+// uses.
 #pragma once
 
 #include <string_view>
@@ -13,7 +13,6 @@ namespace skyrond {
 
 struct SheetDrawing {
   SheetCanvas canvas;
-  SheetTextState text;
 };
 
 // Colours of the sheet's palette that several regions share (15 is the page).

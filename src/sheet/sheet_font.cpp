@@ -143,4 +143,15 @@ void DrawSheetText(const StrokeFont& font, Canvas& c, SheetTextState& t, std::st
   }
 }
 
+void WriteCanvasText(const StrokeFont& font, Canvas& c, float x, float y, int colour,
+                     std::string_view text, float scale, int pen) {
+  c.penColour = colour;
+  c.penWidth = pen;
+  SheetTextState t;
+  t.textScale = scale;
+  t.textX = x;
+  t.textY = y;
+  DrawSheetText(font, c, t, text);
+}
+
 }  // namespace skyrond

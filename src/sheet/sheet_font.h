@@ -57,4 +57,9 @@ void DrawSheetGlyph(const StrokeFont& font, Canvas& c, SheetTextState& t, int co
 // position after the text is left in penX.
 void DrawSheetText(const StrokeFont& font, Canvas& c, SheetTextState& t, std::string_view text);
 
+// DrawSheetText from (x, y) in `colour` with `scale` pixels per glyph unit and a pen of width
+// `pen`, for a canvas that keeps no text state of its own.
+void WriteCanvasText(const StrokeFont& font, Canvas& c, float x, float y, int colour,
+                     std::string_view text, float scale, int pen);
+
 }  // namespace skyrond
