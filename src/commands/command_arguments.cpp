@@ -1,5 +1,6 @@
 #include "commands/command_arguments.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -7,6 +8,7 @@
 #include "commands/usage_error.h"
 #include "core/data_folder.h"
 #include "core/program_state.h"
+#include "data/leading_number.h"
 #include "showers/catalogue_choice.h"
 
 namespace skyrond {
@@ -54,6 +56,10 @@ std::map<std::string, std::string> ReadArguments(const std::vector<std::string>&
     if (found.count(name) != 0) throw UsageError(name + " is given twice");
     if (!option->takesValue) {
       if (inlineValue) throw UsageError(name + " takes no value");
+    } else if (option->valueOptional) {
+      if (inlineValue && value.empty()) throw UsageError(name + "= needs a value after the =");
+      found[name] = value;
+      continue;
     } else if (!inlineValue) {
       if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
       value = args[++i];
@@ -117,6 +123,17 @@ std::string ParseDataFolderArgument(const std::string& text) {
     throw UsageError("--data: '" + text + "' is not a folder");
   }
   return WithTrailingSlash(text);
+}
+
+float ParseNumberArgument(const std::string& option, const std::string& text,
+                          const NumberRange& range) {
+  const std::optional<LeadingNumberParse> number = ParseNumberText(text);
+  const float v = number ? number->value : 0;
+  const bool inRange = v >= range.low && (range.highIncluded ? v <= range.high : v < range.high);
+  if (!number || number->outOfRange || !inRange || (range.whole && v != std::floor(v))) {
+    throw UsageError(option + ": '" + text + "' is not " + range.wanted);
+  }
+  return v;
 }
 
 std::string ParseFileArgument(const std::string& option, const std::string& text) {

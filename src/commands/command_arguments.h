@@ -2,7 +2,8 @@
 // commands share (the date, the time of day, the site number, the data folder).
 //
 // "--name VALUE" and "--name=VALUE" are the same; an option may be given once; a value may not be
-// empty; a flag takes no value. Every fault is a UsageError whose message names the option.
+// empty; a flag takes no value; an option whose value may be left out takes one only as
+// "--name=VALUE". Every fault is a UsageError whose message names the option.
 #pragma once
 
 #include <array>
@@ -15,10 +16,12 @@ namespace skyrond {
 struct KnownOption {
   std::string name;  // with its dashes: "--date"
   bool takesValue = true;
+  bool valueOptional = false;  // with takesValue: "--name" alone, or "--name=VALUE"
 };
 
-// The options found, name -> value ("" for a flag). Throws UsageError for an unknown argument, a
-// repeated option, a missing or empty value, and a value given to a flag.
+// The options found, name -> value ("" for a flag and for an optional value left out). Throws
+// UsageError for an unknown argument, a repeated option, a missing or empty value, and a value
+// given to a flag.
 std::map<std::string, std::string> ReadArguments(const std::vector<std::string>& args,
                                                  const std::vector<KnownOption>& known);
 
@@ -36,6 +39,20 @@ int ParseCatalogueArgument(const std::string& text);
 std::string ParsePictureFolderArgument(const std::string& text);
 // A data folder, returned with a trailing slash; an existing path that is not a folder is refused.
 std::string ParseDataFolderArgument(const std::string& text);
+// What a number option may hold: low <= v <= high, or low <= v < high where the high end is not
+// included, and only a whole number where `whole`; `wanted` names it in the refusal ("a
+// limiting magnitude from 1 to 8").
+struct NumberRange {
+  float low, high;
+  bool highIncluded;
+  bool whole;
+  std::string wanted;
+};
+// The number of `option`: one decimal number and nothing else, as in the reference files ("12x",
+// "inf", "0x10" and numbers beyond the single-precision range are none), within the range.
+// Throws UsageError "--lm: '9' is not a limiting magnitude from 1 to 8".
+float ParseNumberArgument(const std::string& option, const std::string& text,
+                          const NumberRange& range);
 // A file to read or write for `option` ("--script"); an existing folder is refused (a missing
 // file is left to the reader or writer, whose error names it).
 std::string ParseFileArgument(const std::string& option, const std::string& text);

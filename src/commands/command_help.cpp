@@ -69,8 +69,8 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 std::string OptionLine(const OptionHelp& option) {
-  std::string left = "  " + (option.alias.empty() ? "" : option.alias + ", ") + option.name;
-  if (!option.value.empty()) left += " " + option.value;
+  std::string left =
+      "  " + (option.alias.empty() ? "" : option.alias + ", ") + OptionWithValue(option);
   left = left.size() + 2 <= kTextColumn ? left + std::string(kTextColumn - left.size(), ' ')
                                         : left + "\n" + std::string(kTextColumn, ' ');
   return Wrapped(left, Words(option.text), kTextColumn);
@@ -104,13 +104,19 @@ std::string CommandLineName(const CommandHelp& help) {
   return help.name.empty() ? "skyrond" : "skyrond " + help.name;
 }
 
+std::string OptionWithValue(const OptionHelp& option) {
+  if (option.value.empty()) return option.name;
+  if (option.kind == ValueKind::kOptionalFile) return option.name + "[=" + option.value + "]";
+  return option.name + " " + option.value;
+}
+
 std::vector<std::string> UsageForms(const CommandHelp& help) {
   if (!help.forms.empty()) return help.forms;
   std::string form;
   for (const OptionHelp& option : help.options) {
     if (option.name == HelpOptionHelp().name) continue;
     if (!form.empty()) form += ' ';
-    form += "[" + option.name + (option.value.empty() ? "" : " " + option.value) + "]";
+    form += "[" + OptionWithValue(option) + "]";
   }
   return {form};
 }
@@ -119,8 +125,9 @@ std::vector<KnownOption> KnownOptions(const CommandHelp& help) {
   std::vector<KnownOption> known;
   for (const OptionHelp& option : help.options) {
     const bool takesValue = option.kind != ValueKind::kFlag;
-    known.push_back({option.name, takesValue});
-    if (!option.alias.empty()) known.push_back({option.alias, takesValue});
+    const bool optional = option.kind == ValueKind::kOptionalFile;
+    known.push_back({option.name, takesValue, optional});
+    if (!option.alias.empty()) known.push_back({option.alias, takesValue, optional});
   }
   return known;
 }

@@ -22,6 +22,7 @@ enum class ValueKind {
   kChoice,           // one of the option's choices
   kShowerCode,       // a shower code of the catalogue, as `skyrond showers` lists them
   kNightShowerCode,  // the same without the daytime streams
+  kOptionalFile,     // "--name" alone, or "--name=FILE" with a file name
 };
 
 struct OptionHelp {
@@ -54,6 +55,10 @@ struct CommandHelp {
 
 // "skyrond" or "skyrond NAME".
 std::string CommandLineName(const CommandHelp& help);
+
+// The option with its value as the usage writes it: "--date YYYY-MM-DD", "--json", and
+// "--csv[=FILE]" for a value that may be left out.
+std::string OptionWithValue(const OptionHelp& option);
 
 // The forms of the command line, each as "[--date YYYY-MM-DD] [--json]" and the like.
 std::vector<std::string> UsageForms(const CommandHelp& help);

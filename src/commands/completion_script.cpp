@@ -106,6 +106,7 @@ std::string ValueCompletion(const OptionHelp& option) {
     case ValueKind::kFlag:
       return "";
     case ValueKind::kFile:
+    case ValueKind::kOptionalFile:
       return "_skyrond_paths -f \"$cur\"";
     case ValueKind::kFolder:
       return "_skyrond_paths -d \"$cur\"";
@@ -124,6 +125,13 @@ std::string ValueCompletion(const OptionHelp& option) {
   return "COMPREPLY=()";
 }
 
+// The lines that complete an option's value and return. A value that may be left out is
+// completed only after "=": otherwise the options are offered.
+std::string ValueCase(const OptionHelp& option, const std::string& value) {
+  if (option.kind == ValueKind::kOptionalFile) return "[[ $prev == = ]] && " + value + " && return";
+  return value + "\n          return";
+}
+
 // The case of one command: the values of its options, then its options and the `extra` words
 // (an array that `prologue` may fill).
 std::string CommandCase(const std::string& pattern, const CommandHelp& help,
@@ -131,8 +139,9 @@ std::string CommandCase(const std::string& pattern, const CommandHelp& help,
   // The options that complete alike share a pattern, in the order of their first option.
   std::vector<std::pair<std::string, std::string>> alike;  // completion, pattern
   for (const OptionHelp& option : help.options) {
-    const std::string value = ValueCompletion(option);
-    if (value.empty()) continue;
+    const std::string completion = ValueCompletion(option);
+    if (completion.empty()) continue;
+    const std::string value = ValueCase(option, completion);
     auto same =
         std::find_if(alike.begin(), alike.end(), [&](const auto& a) { return a.first == value; });
     if (same == alike.end()) {
@@ -143,7 +152,7 @@ std::string CommandCase(const std::string& pattern, const CommandHelp& help,
   }
   std::string text = "    " + pattern + ")\n      case $option in\n";
   for (const auto& [value, names] : alike) {
-    text += "        " + names + ")\n          " + value + "\n          return\n          ;;\n";
+    text += "        " + names + ")\n          " + value + "\n          ;;\n";
   }
   text += "      esac\n" + prologue + "      _skyrond_offer \"$cur\"";
   for (const OptionHelp& option : help.options) {

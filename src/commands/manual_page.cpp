@@ -24,13 +24,14 @@ std::string FormWord(const std::string& word) {
 }
 
 // A form of the command line with its options bold and its placeholders italic; brackets,
-// parentheses and bars stay as they are, and the blanks within brackets do not break the line.
+// parentheses, bars and the "=" of "--csv[=FILE]" stay as they are, and the blanks within
+// brackets do not break the line.
 std::string FormLine(const std::string& form) {
   std::string line;
   std::string word;
   int depth = 0;
   for (char c : form + ' ') {
-    if (c == ' ' || c == '[' || c == ']' || c == '(' || c == ')' || c == '|') {
+    if (c == ' ' || c == '[' || c == ']' || c == '(' || c == ')' || c == '|' || c == '=') {
       if (!word.empty()) line += FormWord(word);
       word.clear();
       if (c == '[' || c == '(') ++depth;
@@ -56,7 +57,11 @@ std::string OptionItem(const OptionHelp& option) {
   std::string item = ".TP\n";
   if (!option.alias.empty()) item += "\\fB" + RoffText(option.alias) + "\\fR, ";
   item += "\\fB" + RoffText(option.name) + "\\fR";
-  if (!option.value.empty()) item += " \\fI" + RoffText(option.value) + "\\fR";
+  if (option.kind == ValueKind::kOptionalFile) {
+    item += "[=\\fI" + RoffText(option.value) + "\\fR]";
+  } else if (!option.value.empty()) {
+    item += " \\fI" + RoffText(option.value) + "\\fR";
+  }
   return item + "\n" + RoffText(option.text) + "\n";
 }
 

@@ -2,13 +2,12 @@
 
 #include <cctype>
 #include <cfloat>
-#include <cmath>
 #include <optional>
 
+#include "commands/command_arguments.h"
 #include "commands/usage_error.h"
 #include "commands/zhr_command.h"
 #include "core/number_text.h"
-#include "data/leading_number.h"
 #include "showers/zhr_calculation.h"
 
 namespace skyrond {
@@ -17,24 +16,6 @@ namespace {
 [[noreturn]] void Refuse(const std::string& name, const std::string& text,
                          const std::string& wanted) {
   throw UsageError(name + ": '" + text + "' is not " + wanted);
-}
-
-// What an option may hold: low <= v <= high, or low <= v < high where the high end is not
-// included; `wanted` names it in the refusal.
-struct OptionRange {
-  float low, high;
-  bool highIncluded;
-  bool whole;
-  std::string wanted;
-};
-
-float NumberArgument(const std::string& name, const std::string& text, const OptionRange& range) {
-  const std::optional<LeadingNumberParse> number = ParseNumberText(text);
-  if (!number || number->outOfRange) Refuse(name, text, range.wanted);
-  const float v = number->value;
-  const bool inRange = v >= range.low && (range.highIncluded ? v <= range.high : v < range.high);
-  if (!inRange || (range.whole && v != std::floor(v))) Refuse(name, text, range.wanted);
-  return v;
 }
 
 // A whole number of exactly the digits given.
@@ -80,8 +61,8 @@ float ReadInterval(const std::map<std::string, std::string>& found, const NightO
                    ZhrInputs& in) {
   const std::string& text = Exactly(found, "--duration", "--end");
   if (found.count("--duration")) {
-    in.duration = NumberArgument("--duration", text,
-                                 {1, 1440, true, true, "a whole number of minutes from 1 to 1440"});
+    in.duration = ParseNumberArgument(
+        "--duration", text, {1, 1440, true, true, "a whole number of minutes from 1 to 1440"});
     return in.duration;
   }
   try {
@@ -107,7 +88,7 @@ void ReadLimitingMagnitude(const std::map<std::string, std::string>& found, ZhrI
     in.triangleText = TriangleArgument(text);
     return;
   }
-  in.lm = NumberArgument(
+  in.lm = ParseNumberArgument(
       "--lm", text, {1, 8, false, false, "a limiting magnitude from 1 up to (not including) 8"});
 }
 
@@ -125,22 +106,23 @@ ZhrOptions ParseZhrOptions(const std::vector<std::string>& args) {
   ZhrInputs& in = o.inputs;
   const float duration = ReadInterval(found, o.night, in);
   if (found.count("--breaks")) {
-    in.breaks = NumberArgument("--breaks", found.at("--breaks"),
-                               {0, duration, false, false,
-                                "a number of minutes from 0 up to (not including) the interval's " +
-                                    PlainNumber(duration)});
+    in.breaks =
+        ParseNumberArgument("--breaks", found.at("--breaks"),
+                            {0, duration, false, false,
+                             "a number of minutes from 0 up to (not including) the interval's " +
+                                 PlainNumber(duration)});
   }
   ReadLimitingMagnitude(found, in);
   if (found.count("--r")) {
     o.rText = found.at("--r");
-    in.userR = NumberArgument("--r", o.rText, {-FLT_MAX, FLT_MAX, true, false, "a number"});
+    in.userR = ParseNumberArgument("--r", o.rText, {-FLT_MAX, FLT_MAX, true, false, "a number"});
   }
   if (found.count("--clouds")) {
-    in.clouds = NumberArgument("--clouds", found.at("--clouds"),
-                               {0, 99, true, false, "a cloud cover from 0 to 99 percent"});
+    in.clouds = ParseNumberArgument("--clouds", found.at("--clouds"),
+                                    {0, 99, true, false, "a cloud cover from 0 to 99 percent"});
   }
-  in.meteorCount = NumberArgument("--meteors", Required(found, "--meteors"),
-                                  {0, 100000, true, true, "a whole number from 0 to 100000"});
+  in.meteorCount = ParseNumberArgument("--meteors", Required(found, "--meteors"),
+                                       {0, 100000, true, true, "a whole number from 0 to 100000"});
   return o;
 }
 
