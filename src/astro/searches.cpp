@@ -27,9 +27,18 @@ TimeScales ScalesAtJd(double jd) {
   return TimeScalesAt(InstantAt(jd), Site{});
 }
 
+// The solar longitude of sun_place.h with the ecliptic longitude taken by an arctangent in double
+// precision: the single-precision arcsine of EquatorialToEcliptic, which the screen keeps, loses
+// up to 20" near 90 and 270 degrees, where 20" are 8 minutes of the Sun's motion.
 double SolarLongitudeAtJd(const PlanetSeries& series, double jd) {
   const TimeScales t = ScalesAtJd(jd);
-  return SolarLongitudeOf(SunPlaceAt(series, t.centuries), t);
+  const OrbitPoint earth = SunPlaceAt(series, t.centuries).earth;
+  const double ra = earth.ra, dec = earth.dec, e = t.obliquity;
+  const double lambda =
+      std::atan2(std::sin(ra) * std::cos(dec) * std::cos(e) + std::sin(dec) * std::sin(e),
+                 std::cos(ra) * std::cos(dec));
+  const double degrees = lambda * 180 / kPiDouble + 180;
+  return degrees - 360 * std::floor(degrees / 360);
 }
 
 // The Moon's ecliptic longitude minus the Sun's, both of date, degrees 0..360.

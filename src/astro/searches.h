@@ -8,9 +8,12 @@
 // Notes:
 // 1. Each root is refined until it moves by less than a second; what limits it is the body's
 //    place (sun_place.h, moon_place.h), not the search.
-// 2. The solar longitude is that of sun_place.h (the J2000 ecliptic, the IMO's solar longitude):
-//    roots within half a minute (0.24 measured, 1950-2050) of the referee's, eraEpv00 on the
-//    J2000 ecliptic, which is what the Sun's 1" allows (tests/astro/test_value_api.cpp).
+// 2. The solar longitude is that of sun_place.h (the J2000 ecliptic, the IMO's solar longitude),
+//    its ecliptic longitude taken in double precision (the screen's single-precision transform
+//    loses up to 20" near 90 and 270 degrees, 8 minutes of the Sun's motion): roots within half a
+//    minute (0.24 measured, 1950-2050; 0.13 over every longitude of 2026) of the referee's,
+//    eraEpv00 on the J2000 ecliptic, which is what the Sun's 1" allows
+//    (tests/astro/test_value_api.cpp, tests/showers/test_year_plan_referee.cpp).
 // 3. New and full Moon are the instants at which the Moon's geocentric ecliptic longitude
 //    equals the Sun's or the Sun's plus 180 degrees, both of date: within 5 minutes (3.5
 //    measured) of the instants from eraMoon98 and eraEpv00, set by the short lunar series.
