@@ -154,4 +154,14 @@ void WriteCanvasText(const StrokeFont& font, Canvas& c, float x, float y, int co
   DrawSheetText(font, c, t, text);
 }
 
+float SheetTextAdvance(std::string_view text, float scale) {
+  float advance = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool last = i + 1 == text.size();
+    const TextGlyph g = ChooseGlyph(text[i], last ? ' ' : text[i + 1], last);
+    if (!g.noAdvance) advance += scale * g.advance;
+  }
+  return advance;
+}
+
 }  // namespace skyrond

@@ -62,4 +62,8 @@ void DrawSheetText(const StrokeFont& font, Canvas& c, SheetTextState& t, std::st
 void WriteCanvasText(const StrokeFont& font, Canvas& c, float x, float y, int colour,
                      std::string_view text, float scale, int pen);
 
+// How far DrawSheetText moves along the text at `scale` (the narrow signs and the marks
+// counted).
+float SheetTextAdvance(std::string_view text, float scale);
+
 }  // namespace skyrond
