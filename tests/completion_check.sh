@@ -94,6 +94,10 @@ skyrond sheet --data $work/nowhere --shower |
 skyrond --data @FILES@/|@FILES@/alpha @FILES@/beta
 skyrond report --sites @FILES@/l|@FILES@/list.dat
 skyrond sheet --pictures @FILES@/a|@FILES@/alpha
+# a value that may be left out is completed only after "="
+skyrond year --csv=@FILES@/l|@FILES@/list.dat
+skyrond year --csv --j|--json
+skyrond year --data @DATA@ --catalogue 2007 --shower A|ACE AMO AUR
 EOF
 
 # Every option of every --help, and nothing else, after "--"; the commands after "skyrond".

@@ -3,15 +3,14 @@
 #include "commands/report_command.h"
 #include "commands/sheet_command.h"
 #include "commands/showers_command.h"
+#include "commands/year_command.h"
 #include "commands/zhr_command.h"
 
 namespace skyrond {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands = {
-      {ReportHelp, RunNightReport},
-      {ZhrHelp, RunZhrCommand},
-      {SheetHelp, RunSheetCommand},
-      {ShowersHelp, RunShowersCommand},
+      {ReportHelp, RunNightReport},     {ZhrHelp, RunZhrCommand},   {SheetHelp, RunSheetCommand},
+      {ShowersHelp, RunShowersCommand}, {YearHelp, RunYearCommand},
   };
   return kCommands;
 }

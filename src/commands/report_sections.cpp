@@ -110,22 +110,6 @@ class JsonObject {
 constexpr const char* kPlanetNames[8] = {"Earth",   "Mercury", "Venus",  "Mars",
                                          "Jupiter", "Saturn",  "Uranus", "Neptune"};
 
-ReportSection SiteSection(const ProgramState& s) {
-  const ObserverSite& site = s.site;
-  const double lon = UnpackSexagesimal(site.longitude), lat = UnpackSexagesimal(site.latitude);
-  JsonObject j;
-  j.Whole("index", s.siteList.currentSite).Text("name", site.name);
-  j.Number("longitude_deg", lon, 6).Number("latitude_deg", lat, 6);
-  j.Number("elevation_m", site.elevation, 1).Number("time_zone_h", site.timeZone, 2);
-  j.Text("zone", Trimmed(site.zoneAbbreviation));
-  const std::string text =
-      "Site      " + Printf("%.0f", s.siteList.currentSite) + " " + Shown(site.name) +
-      ": longitude " + Printf("%+.4f", lon) + ", latitude " + Printf("%+.4f", lat) + " deg, " +
-      Printf("%.0f", site.elevation) + " m, zone " + Shown(Trimmed(site.zoneAbbreviation)) +
-      " (UT" + Printf("%+g", site.timeZone) + " h)\n";
-  return {"site", j.Value(), text};
-}
-
 ReportSection ClockSection(const ProgramState& s) {
   const AstroTime& a = s.astroTime;
   const std::string weekday = s.weekdayNames[static_cast<int>(a.weekday)] + "day";
@@ -277,6 +261,22 @@ ReportSection ShowersSection(const ProgramState& s,
 }
 
 }  // namespace
+
+ReportSection SiteSection(const ProgramState& s) {
+  const ObserverSite& site = s.site;
+  const double lon = UnpackSexagesimal(site.longitude), lat = UnpackSexagesimal(site.latitude);
+  JsonObject j;
+  j.Whole("index", s.siteList.currentSite).Text("name", site.name);
+  j.Number("longitude_deg", lon, 6).Number("latitude_deg", lat, 6);
+  j.Number("elevation_m", site.elevation, 1).Number("time_zone_h", site.timeZone, 2);
+  j.Text("zone", Trimmed(site.zoneAbbreviation));
+  const std::string text =
+      "Site      " + Printf("%.0f", s.siteList.currentSite) + " " + Shown(site.name) +
+      ": longitude " + Printf("%+.4f", lon) + ", latitude " + Printf("%+.4f", lat) + " deg, " +
+      Printf("%.0f", site.elevation) + " m, zone " + Shown(Trimmed(site.zoneAbbreviation)) +
+      " (UT" + Printf("%+g", site.timeZone) + " h)\n";
+  return {"site", j.Value(), text};
+}
 
 std::vector<ReportSection> ReportSections(const ProgramState& s,
                                           const std::vector<std::optional<SkyClock>>& maxima) {

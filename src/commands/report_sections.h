@@ -20,6 +20,10 @@ struct ReportSection {
   std::string text;             // its lines for people
 };
 
+// The site section: the current site of the locality list in use, its coordinates, elevation
+// and zone. `skyrond year` heads its plan with it too.
+ReportSection SiteSection(const ProgramState& s);
+
 // The sections of one recompute pass, in their order; maxima holds the clock time of each listed
 // shower's maximum in list order (nullopt for a daytime stream).
 std::vector<ReportSection> ReportSections(const ProgramState& s,
