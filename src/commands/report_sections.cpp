@@ -9,6 +9,7 @@
 #include "astro/clock.h"
 #include "astro/transforms.h"
 #include "commands/json_number.h"
+#include "commands/number_format.h"
 #include "core/code_page.h"
 #include "showers/catalogue_choice.h"
 #include "showers/shower_names.h"
@@ -18,12 +19,6 @@ namespace skyrond {
 namespace {
 
 // ---- Values as texts ----
-
-std::string Printf(const char* format, double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, v);
-  return text;
-}
 
 // Degrees of a right ascension, brought into 0..360.
 double RaDegrees(float ra) {
@@ -38,7 +33,7 @@ std::optional<std::string> EventText(float t) {
 }
 
 std::string TwoDigits(int v) {
-  return Printf("%02.0f", v);
+  return FormatNumber("%02.0f", v);
 }
 
 // Universal time of the clock, the zone taken in whole minutes as on the side panel.
@@ -51,7 +46,7 @@ std::string UniversalTimeText(const ProgramState& s) {
 }
 
 std::string DateText(const SkyClock& c) {
-  return Printf("%04.0f", c.year) + "-" + TwoDigits(static_cast<int>(c.month)) + "-" +
+  return FormatNumber("%04.0f", c.year) + "-" + TwoDigits(static_cast<int>(c.month)) + "-" +
          TwoDigits(static_cast<int>(c.day));
 }
 
@@ -120,9 +115,9 @@ ReportSection ClockSection(const ProgramState& s) {
   j.Number("jd", a.jdUT, 6).Number("mjd", a.mjd, 5).Number("lst_h", lstHours, 6);
   const std::string text = "Clock     " + DateText(s.clock) + " " + ClockText(s.clock) + " " +
                            Shown(Trimmed(s.site.zoneAbbreviation)) + " (" + weekday + "), " +
-                           UniversalTimeText(s) + " UT\n          JD " + Printf("%.6f", a.jdUT) +
-                           ", MJD " + Printf("%.5f", a.mjd) + ", local sidereal time " +
-                           Printf("%.4f", lstHours) + " h\n";
+                           UniversalTimeText(s) + " UT\n          JD " +
+                           FormatNumber("%.6f", a.jdUT) + ", MJD " + FormatNumber("%.5f", a.mjd) +
+                           ", local sidereal time " + FormatNumber("%.4f", lstHours) + " h\n";
   return {"clock", j.Value(), text};
 }
 
@@ -153,13 +148,13 @@ ReportSection SunSection(const ProgramState& s) {
   static const char* const kMorning[4] = {"sunrise", "civil", "nautical", "astronomical"};
   const float morning[4] = {e[4], e[5], e[6], e[7]};
   const std::string text =
-      "Sun       RA " + Printf("%.4f", RaDegrees(m.sunRA)) + ", Dec " +
-      Printf("%+.4f", RadToDeg(m.sunDec)) + " deg, " + Printf("%.6f", m.sunDistance) +
-      " AU, solar longitude " + Printf("%.3f", m.solarLongitude) + ", altitude " +
-      Printf("%.1f", m.sunAltitude) + " (" + Trimmed(rs.skyStateText) + ")\n" +
+      "Sun       RA " + FormatNumber("%.4f", RaDegrees(m.sunRA)) + ", Dec " +
+      FormatNumber("%+.4f", RadToDeg(m.sunDec)) + " deg, " + FormatNumber("%.6f", m.sunDistance) +
+      " AU, solar longitude " + FormatNumber("%.3f", m.solarLongitude) + ", altitude " +
+      FormatNumber("%.1f", m.sunAltitude) + " (" + Trimmed(rs.skyStateText) + ")\n" +
       EventsLine("evening (ends):   ", kEvening, e.data()) +
       EventsLine("morning (starts): ", kMorning, morning) + "          noon altitude " +
-      Printf("%.1f", rs.sunNoonAltitude) + " deg\n";
+      FormatNumber("%.1f", rs.sunNoonAltitude) + " deg\n";
   return {"sun", j.Value(), text};
 }
 
@@ -176,13 +171,14 @@ ReportSection MoonSection(const ProgramState& s) {
   j.Event("set_today", rs.moonSetToday).Event("set_tomorrow", rs.moonSetTomorrow);
   auto t = [](float v) { return EventText(v).value_or("-"); };
   const std::string text =
-      "Moon      RA " + Printf("%.4f", RaDegrees(m.moonRA)) + ", Dec " +
-      Printf("%+.4f", RadToDeg(m.moonDec)) + " deg (topocentric), altitude " +
-      Printf("%.1f", m.moonAltitude) + ", elongation " + Printf("%.1f", m.moonElongation) +
-      ", age " + Printf("%.1f", m.moonAge) + " d\n          rise " + t(rs.moonRiseShown) +
-      ", set " + t(rs.moonSetShown) + " (computed: rise " + t(rs.moonRiseYesterday) + " / " +
-      t(rs.moonRiseToday) + " / " + t(rs.moonRiseTomorrow) + ", set " + t(rs.moonSetYesterday) +
-      " / " + t(rs.moonSetToday) + " / " + t(rs.moonSetTomorrow) + " yesterday/today/tomorrow)\n";
+      "Moon      RA " + FormatNumber("%.4f", RaDegrees(m.moonRA)) + ", Dec " +
+      FormatNumber("%+.4f", RadToDeg(m.moonDec)) + " deg (topocentric), altitude " +
+      FormatNumber("%.1f", m.moonAltitude) + ", elongation " +
+      FormatNumber("%.1f", m.moonElongation) + ", age " + FormatNumber("%.1f", m.moonAge) +
+      " d\n          rise " + t(rs.moonRiseShown) + ", set " + t(rs.moonSetShown) +
+      " (computed: rise " + t(rs.moonRiseYesterday) + " / " + t(rs.moonRiseToday) + " / " +
+      t(rs.moonRiseTomorrow) + ", set " + t(rs.moonSetYesterday) + " / " + t(rs.moonSetToday) +
+      " / " + t(rs.moonSetTomorrow) + " yesterday/today/tomorrow)\n";
   return {"moon", j.Value(), text};
 }
 
@@ -236,16 +232,17 @@ ReportSection ShowersSection(const ProgramState& s,
     JsonObject j;
     j.Whole("slot", slot).Text("code", shower.code).Text("name", name);
     // The code and the name padded by characters, as UTF-8 may take several bytes for one.
-    const std::string head = std::string(e == 1 ? "Showers " : "        ") + Printf("%2.0f", e) +
-                             " " + Shown(shower.code, 3) + " " + Shown(name, 24) + " ";
+    const std::string head = std::string(e == 1 ? "Showers " : "        ") +
+                             FormatNumber("%2.0f", e) + " " + Shown(shower.code, 3) + " " +
+                             Shown(name, 24) + " ";
     std::string line;
     if (s.radiants.known[e]) {
       const float ra = s.radiants.ra[e], dec = s.radiants.dec[e];
       const double alt = RadToDeg(EquatorialToHorizontal(s, ra, dec).alt);
       j.Number("ra_deg", RaDegrees(ra), 4).Number("dec_deg", RadToDeg(dec), 4);
       j.Number("altitude_deg", alt, 2);
-      line = head + Printf("RA %8.3f, ", RaDegrees(ra)) +
-             Printf("Dec %+8.3f deg, ", RadToDeg(dec)) + Printf("altitude %+5.1f", alt);
+      line = head + FormatNumber("RA %8.3f, ", RaDegrees(ra)) +
+             FormatNumber("Dec %+8.3f deg, ", RadToDeg(dec)) + FormatNumber("altitude %+5.1f", alt);
     } else {
       j.Null("ra_deg").Null("dec_deg").Null("altitude_deg");
       line = head + "no radiant position";
@@ -271,10 +268,10 @@ ReportSection SiteSection(const ProgramState& s) {
   j.Number("elevation_m", site.elevation, 1).Number("time_zone_h", site.timeZone, 2);
   j.Text("zone", Trimmed(site.zoneAbbreviation));
   const std::string text =
-      "Site      " + Printf("%.0f", s.siteList.currentSite) + " " + Shown(site.name) +
-      ": longitude " + Printf("%+.4f", lon) + ", latitude " + Printf("%+.4f", lat) + " deg, " +
-      Printf("%.0f", site.elevation) + " m, zone " + Shown(Trimmed(site.zoneAbbreviation)) +
-      " (UT" + Printf("%+g", site.timeZone) + " h)\n";
+      "Site      " + FormatNumber("%.0f", s.siteList.currentSite) + " " + Shown(site.name) +
+      ": longitude " + FormatNumber("%+.4f", lon) + ", latitude " + FormatNumber("%+.4f", lat) +
+      " deg, " + FormatNumber("%.0f", site.elevation) + " m, zone " +
+      Shown(Trimmed(site.zoneAbbreviation)) + " (UT" + FormatNumber("%+g", site.timeZone) + " h)\n";
   return {"site", j.Value(), text};
 }
 

@@ -8,6 +8,7 @@
 #include "commands/command_arguments.h"
 #include "commands/command_run.h"
 #include "commands/night_state.h"
+#include "core/blank_trim.h"
 #include "core/code_page.h"
 #include "core/data_folder.h"
 #include "core/program_state.h"
@@ -15,7 +16,6 @@
 #include "showers/catalogue_choice.h"
 #include "showers/catalogue_text.h"
 #include "showers/shower_names.h"
-#include "ui/site_entry.h"
 
 namespace skyrond {
 namespace {

@@ -3,39 +3,35 @@
 #include <cmath>
 #include <cstdio>
 
+#include "commands/number_format.h"
 #include "core/program_version.h"
 
 namespace skyrond {
 namespace {
 
-std::string Printf(const char* format, double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, v);
-  return text;
-}
-
 std::string Uid(const YearLine& line, const YearCalendarSite& site, int year) {
   return std::to_string(year) + "-" + line.code + "-" + (site.latitudeDeg < 0 ? "S" : "N") +
-         Printf("%.4f", std::fabs(site.latitudeDeg)) + "-" + (site.longitudeDeg < 0 ? "W" : "E") +
-         Printf("%.4f", std::fabs(site.longitudeDeg)) + "@skyrond";
+         FormatNumber("%.4f", std::fabs(site.latitudeDeg)) + "-" +
+         (site.longitudeDeg < 0 ? "W" : "E") + FormatNumber("%.4f", std::fabs(site.longitudeDeg)) +
+         "@skyrond";
 }
 
 std::string Description(const YearLine& l, const std::string& zone) {
   std::string text = "Maximum " + l.maximum + " " + zone + ", solar longitude " +
-                     Printf("%g", l.solarLongitudeDeg) +
+                     FormatNumber("%g", l.solarLongitudeDeg) +
                      (l.referenceDate ? " (a reference date)" : "") + "\n";
   text += "Night of " + l.nightDate + ", " + l.sky + " dark\n";
-  text += "Useful " + Printf("%.1f", l.usefulHours) + " h";
+  text += "Useful " + FormatNumber("%.1f", l.usefulHours) + " h";
   for (std::size_t i = 0; i < l.useful.size(); ++i) {
     text += (i == 0 ? ": " : ", ") + l.useful[i].start + " to " + l.useful[i].end;
   }
-  text += "\nMoonless " + Printf("%.1f", l.moonlessHours) + " h\n";
+  text += "\nMoonless " + FormatNumber("%.1f", l.moonlessHours) + " h\n";
   if (l.best) {
     const YearBest& b = *l.best;
-    text += "Best " + b.time + ": radiant " + Printf("%.1f", b.radiantAltitudeDeg) + " deg" +
-            (b.hourlyRate ? ", HR " + Printf("%.1f", *b.hourlyRate) : "") + ", Moon " +
+    text += "Best " + b.time + ": radiant " + FormatNumber("%.1f", b.radiantAltitudeDeg) + " deg" +
+            (b.hourlyRate ? ", HR " + FormatNumber("%.1f", *b.hourlyRate) : "") + ", Moon " +
             std::to_string(b.moonIlluminatedPct) + " % lit at " +
-            Printf("%.1f", b.moonAltitudeDeg) + " deg\n";
+            FormatNumber("%.1f", b.moonAltitudeDeg) + " deg\n";
   }
   if (!l.note.empty()) text += l.note + "\n";
   text += "ZHR " + (l.zhrText.empty() ? std::string("not listed") : l.zhrText);

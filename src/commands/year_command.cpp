@@ -14,6 +14,7 @@
 #include "commands/year_calendar.h"
 #include "commands/year_options.h"
 #include "commands/year_outputs.h"
+#include "core/blank_trim.h"
 #include "core/code_page.h"
 #include "core/replace_file.h"
 #include "core/sexagesimal.h"
@@ -28,11 +29,6 @@
 
 namespace skyrond {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? "" : text.substr(0, end + 1);
-}
 
 // The showers the options choose, in the list's order. Throws UsageError for a code that is not
 // in the main list.
@@ -118,7 +114,7 @@ std::string ChartSubtitle(const ProgramState& s, const YearOptions& o) {
                 "longitude %+.4f latitude %+.4f %.0f m - zone %s UT%+g h - LM %.1f - radiant from "
                 "%g deg - %s list",
                 UnpackSexagesimal(s.site.longitude), UnpackSexagesimal(s.site.latitude),
-                s.site.elevation, Trimmed(s.site.zoneAbbreviation).c_str(), s.site.timeZone,
+                s.site.elevation, TrimBlanks(s.site.zoneAbbreviation).c_str(), s.site.timeZone,
                 o.limitingMagnitude, o.minAltitudeDeg, label.c_str());
   return text;
 }
@@ -130,7 +126,7 @@ std::vector<std::uint8_t> ChartPng(const YearWork& w, const YearOptions& o) {
       SearchLunarPhases(s.planetSeries, LocalInstant({w.year, 1, 1}, 0, zone),
                         LocalInstant({w.year + 1, 1, 1}, 0, zone));
   const YearChartTexts texts{
-      "Meteor showers " + std::to_string(w.year) + " - " + Trimmed(s.site.name),
+      "Meteor showers " + std::to_string(w.year) + " - " + TrimBlanks(s.site.name),
       ChartSubtitle(s, o)};
   const Canvas canvas = DrawYearChart(w.plans, phases, w.year, zone, w.chart->font, texts);
   return CanvasPng(canvas, w.chart->palette, PngPacking::kSmall);
@@ -141,8 +137,8 @@ void WriteYearFiles(const YearWork& w, const YearOptions& o) {
   const ProgramState& s = *w.state;
   if (!o.icsFile.empty()) {
     const YearCalendarSite where{
-        CodePageToShownUtf8(Trimmed(s.site.name)), UnpackSexagesimal(s.site.longitude),
-        UnpackSexagesimal(s.site.latitude), Trimmed(s.site.zoneAbbreviation)};
+        CodePageToShownUtf8(TrimBlanks(s.site.name)), UnpackSexagesimal(s.site.longitude),
+        UnpackSexagesimal(s.site.latitude), TrimBlanks(s.site.zoneAbbreviation)};
     const std::string ics = YearCalendar(w.lines, where, w.year, UtcNow(o.night.now));
     ReplaceFile(o.icsFile, ics.data(), ics.size());
   }
@@ -168,7 +164,7 @@ void PrintYear(const YearWork& w, const YearOptions& o, std::ostream& out) {
                             w.year,
                             w.catalogue,
                             std::string(CatalogueLabel(w.catalogue)),
-                            Trimmed(s.site.zoneAbbreviation),
+                            TrimBlanks(s.site.zoneAbbreviation),
                             o.limitingMagnitude,
                             o.minAltitudeDeg};
   out << (o.json ? YearJson(heading, w.lines) : YearTable(heading, w.lines));

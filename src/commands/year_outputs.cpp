@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "commands/json_number.h"
+#include "commands/number_format.h"
 #include "core/csv_text.h"
 
 namespace skyrond {
@@ -10,14 +11,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Printf(const char* format, double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, v);
-  return text;
-}
-
 std::string OptionalText(const std::optional<double>& v, const char* format) {
-  return v ? Printf(format, *v) : "";
+  return v ? FormatNumber(format, *v) : "";
 }
 
 Json OptionalNumber(const std::optional<double>& v, int decimals) {
@@ -49,12 +44,12 @@ std::string TableLine(const YearLine& l) {
                   l.best->moonAltitudeDeg);
     moon = text;
   }
-  std::string line =
-      Columns({l.code, l.name, l.maximum, l.zhrText.empty() ? "-" : l.zhrText,
-               Printf("%.1f h", l.usefulHours), useful ? l.useful.front().start : "-",
-               useful ? l.useful.back().end : "-", Printf("%.1f h", l.moonlessHours),
-               best ? l.best->time : "-", best ? Printf("%.1f", l.best->radiantAltitudeDeg) : "-",
-               best && l.best->hourlyRate ? Printf("%.1f", *l.best->hourlyRate) : "-", moon});
+  std::string line = Columns(
+      {l.code, l.name, l.maximum, l.zhrText.empty() ? "-" : l.zhrText,
+       FormatNumber("%.1f h", l.usefulHours), useful ? l.useful.front().start : "-",
+       useful ? l.useful.back().end : "-", FormatNumber("%.1f h", l.moonlessHours),
+       best ? l.best->time : "-", best ? FormatNumber("%.1f", l.best->radiantAltitudeDeg) : "-",
+       best && l.best->hourlyRate ? FormatNumber("%.1f", *l.best->hourlyRate) : "-", moon});
   if (!l.note.empty()) line += "  " + l.note;
   return line + "\n";
 }
@@ -64,8 +59,9 @@ std::string TableLine(const YearLine& l) {
 std::string YearTable(const YearHeading& h, const std::vector<YearLine>& lines) {
   std::string text = h.siteText;
   text += "Year      " + std::to_string(h.year) + ", catalogue " + h.catalogue + " " +
-          h.catalogueLabel + ", limiting magnitude " + Printf("%.1f", h.limitingMagnitude) +
-          ", radiant at least " + Printf("%g", h.minAltitudeDeg) + " deg, times " + h.zone + "\n";
+          h.catalogueLabel + ", limiting magnitude " + FormatNumber("%.1f", h.limitingMagnitude) +
+          ", radiant at least " + FormatNumber("%g", h.minAltitudeDeg) + " deg, times " + h.zone +
+          "\n";
   text += Columns({"code", "name", "maximum", "ZHR", "useful", "first start", "last end",
                    "moonless", "best", "alt", "HR", "Moon"}) +
           "  note\n";
@@ -121,16 +117,16 @@ std::string YearCsv(const std::vector<YearLine>& lines) {
                                "hr", "moon_illuminated_pct", "moon_altitude_deg", "note"});
   for (const YearLine& l : lines) {
     const bool best = l.best.has_value();
-    csv += CsvRecord({l.code, l.name, l.maximum, Printf("%g", l.solarLongitudeDeg),
-                      l.referenceDate ? "true" : "false", OptionalText(l.zhr, "%g"),
-                      OptionalText(l.r, "%g"), l.nightDate, l.sky,
-                      l.useful.empty() ? "" : l.useful.front().start,
-                      l.useful.empty() ? "" : l.useful.back().end, Printf("%.2f", l.usefulHours),
-                      Printf("%.2f", l.moonlessHours), best ? l.best->time : "",
-                      best ? Printf("%.1f", l.best->radiantAltitudeDeg) : "",
-                      best ? OptionalText(l.best->hourlyRate, "%.1f") : "",
-                      best ? std::to_string(l.best->moonIlluminatedPct) : "",
-                      best ? Printf("%.1f", l.best->moonAltitudeDeg) : "", l.note});
+    csv += CsvRecord(
+        {l.code, l.name, l.maximum, FormatNumber("%g", l.solarLongitudeDeg),
+         l.referenceDate ? "true" : "false", OptionalText(l.zhr, "%g"), OptionalText(l.r, "%g"),
+         l.nightDate, l.sky, l.useful.empty() ? "" : l.useful.front().start,
+         l.useful.empty() ? "" : l.useful.back().end, FormatNumber("%.2f", l.usefulHours),
+         FormatNumber("%.2f", l.moonlessHours), best ? l.best->time : "",
+         best ? FormatNumber("%.1f", l.best->radiantAltitudeDeg) : "",
+         best ? OptionalText(l.best->hourlyRate, "%.1f") : "",
+         best ? std::to_string(l.best->moonIlluminatedPct) : "",
+         best ? FormatNumber("%.1f", l.best->moonAltitudeDeg) : "", l.note});
   }
   return csv;
 }

@@ -8,6 +8,7 @@
 #include "astro/searches.h"
 #include "astro/sky.h"
 #include "astro/time_scales.h"
+#include "core/blank_trim.h"
 #include "showers/catalogue_text.h"
 #include "showers/hourly_rate.h"
 #include "showers/shower_at_instant.h"
@@ -22,12 +23,6 @@ constexpr double kSampleMinutes = 10;
 constexpr double kMinutesPerDay = 1440;
 // Column 38 of a shower line: "(" before a maximum that is a reference date.
 constexpr std::size_t kReferenceMark = 37;
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Note 1: the instant in the year, or the nearest one outside it.
 double MaximumInYear(const PlanetSeries& series, float longitude, int year, float timeZone) {
@@ -154,7 +149,7 @@ std::vector<PlanShower> MainListShowers(const ShowerCatalogue& catalogue,
     showers.push_back({catalogue.slots[static_cast<std::size_t>(slot)],
                        ReadListedMaximum(line).solarLongitude,
                        line.size() > kReferenceMark && line[kReferenceMark] == '(',
-                       Trimmed(listing.zhr), Trimmed(listing.r)});
+                       TrimBlanks(listing.zhr), TrimBlanks(listing.r)});
   }
   return showers;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "astro/clock.h"
+#include "core/blank_trim.h"
 #include "core/input.h"
 #include "core/number_text.h"
 #include "core/pointer.h"

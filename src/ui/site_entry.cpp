@@ -35,12 +35,6 @@ SiteEntry Refused(const std::string& problem) {
 
 }  // namespace
 
-std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 SiteEntry CheckSiteNumber(SiteLine line, const std::string& text) {
   const std::optional<LeadingNumberParse> parse = ParseNumberText(text);
   if (!parse) return Refused("no number");

@@ -31,7 +31,4 @@ SiteEntry CheckSiteNumber(SiteLine line, const std::string& text);
 // A locality name: at most the width of the side panel's name.
 SiteEntry CheckSiteName(const std::string& text);
 
-// The text with the blanks at both ends removed.
-std::string TrimBlanks(const std::string& text);
-
 }  // namespace skyrond

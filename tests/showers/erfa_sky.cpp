@@ -34,8 +34,7 @@ double Altitude(double jd, double gcrs[3], const ErfaSite& site, bool near) {
   if (near) {
     for (int i = 0; i < 3; ++i) terrestrial[i] -= observer[i] / kMetresPerAu;
   }
-  double up[3] = {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon),
-                        std::sin(lat)};
+  double up[3] = {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
   return std::asin(eraPdp(terrestrial, up) / eraPm(terrestrial)) * kDegrees;
 }
 
