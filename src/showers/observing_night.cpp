@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/local_date_events.h"
 #include "astro/searches.h"
 #include "astro/sun_place.h"
 #include "astro/time_scales.h"
@@ -10,9 +11,10 @@
 namespace skyrond {
 namespace {
 
-constexpr float kSunsetAltitude = -0.817f;
-constexpr float kAstronomicalDark = -18;
-constexpr float kNauticalDark = -12;
+// The altitudes of sunset and sunrise and of the ends of nautical and astronomical twilight.
+constexpr float kSunsetAltitude = kEventAltitudes[0];
+constexpr float kNauticalDark = kEventAltitudes[2];
+constexpr float kAstronomicalDark = kEventAltitudes[3];
 constexpr double kSunStepHours = 0.5;
 
 // The Sun over one day from a noon: its places at that noon, 12 hours later and at the next noon,
@@ -91,7 +93,7 @@ ObservingNight NightOfEvening(const PlanetSeries& series, const CalendarDate& ev
 ObservingNight NightAround(const PlanetSeries& series, const Instant& t, const Site& site) {
   const double jd = JulianDayOf(t);
   // The night whose noon-to-noon span holds the instant: that of the day before in the morning.
-  LocalClockTime local = LocalClockTimeOf(t, site.timeZone);
+  const LocalClockTime local = LocalClockTimeOf(t, site.timeZone);
   const CalendarDate evening = local.hour < 12 ? DateAfter(local.date, -1) : local.date;
   const ObservingNight night = NightOfEvening(series, evening, site);
   if (jd >= night.sunset && jd <= night.sunrise) return night;

@@ -5,6 +5,7 @@
 
 #include "astro/angles.h"
 #include "astro/frames.h"
+#include "astro/local_date_events.h"
 #include "astro/searches.h"
 #include "astro/sky.h"
 #include "astro/time_scales.h"
@@ -16,7 +17,6 @@
 namespace skyrond {
 namespace {
 
-constexpr float kMoonsetAltitude = -0.817f;
 constexpr double kRadiantStepHours = 1.0 / 3;
 constexpr double kMoonStepHours = 1.0 / 3;
 constexpr double kSampleMinutes = 10;
@@ -90,8 +90,8 @@ class ShowerPlanner {
     }
     const auto moon = [&](const Instant& t) { return MoonAltitudeAt(t, site_); };
     for (const TimeSpan& useful : plan.useful) {
-      const TimeSpans down =
-          SpansOfAltitude(moon, useful.start, useful.end, kMoonsetAltitude, false, kMoonStepHours);
+      const TimeSpans down = SpansOfAltitude(moon, useful.start, useful.end, kEventAltitudes[0],
+                                             false, kMoonStepHours);
       plan.moonless.insert(plan.moonless.end(), down.begin(), down.end());
     }
     plan.best = Best(plan, radiant);

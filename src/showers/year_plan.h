@@ -12,7 +12,8 @@
 //    year (from 0:00 of 1 January to 0:00 of the next, local time); a shower whose activity runs
 //    over the year end gets the maximum that falls in the year. A longitude the Sun does not
 //    reach in the year (a band of a quarter of a degree near 280 in a common year) gets the
-//    nearest instant outside it.
+//    nearest instant outside it; one it reaches twice (three quarters of a degree near 280 in a
+//    leap year), the first.
 // 2. Night: observing_night.h, NightAround the maximum.
 // 3. Useful: the dark time (observing_night.h) with the radiant, its drifted place at each
 //    instant (shower_at_instant.h), at or above minAltitudeDeg; it may come in pieces (a radiant
