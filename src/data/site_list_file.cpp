@@ -13,10 +13,15 @@ namespace {
 
 constexpr int kSiteItems = 6;
 
-// A packed D.MMSS angle whose unpacked degrees must lie in range.
+// A packed D.MMSS angle whose minutes and seconds are 00..59 and whose unpacked degrees lie in
+// range: 37.75 is no angle (the editor refuses it too), and would be read as 38.25 degrees.
 float ReadPackedAngle(TextItemReader& reader, const std::string& what, ValueRange range) {
   const std::size_t item = reader.ItemsRead() + 1;
   const float packed = reader.ReadNumberItem();
+  if (!SexagesimalMinutesSecondsValid(packed)) {
+    throw DataError(reader.DescribeItem(item) + ": " + what + " is " + PlainNumber(packed) +
+                    ", whose minutes or seconds (D.MMSS) are not 00..59");
+  }
   const float degrees = UnpackSexagesimal(packed);
   if (!range.Holds(degrees)) {
     throw DataError(reader.DescribeItem(item) + ": " + what + " is " + PlainNumber(packed) +

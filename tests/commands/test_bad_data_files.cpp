@@ -116,6 +116,10 @@ const BadFile kBadFiles[] = {
     {"latitude 95", "miesta.dat", Replaced("miesta.dat", "37.1325", "95"), kReport,
      ": item 5 of 31: the latitude of site 0 is 95 (D.MMSS, 95 degrees), not within -90..90 "
      "degrees"},
+    {"latitude 37.75 (75 minutes)", "miesta.dat", Replaced("miesta.dat", "37.1325", "37.75"),
+     kReport,
+     ": item 5 of 31: the latitude of site 0 is 37.75, whose minutes or seconds (D.MMSS) are not "
+     "00..59"},
     {"time zone 1e30", "miesta.dat", Replaced("miesta.dat", "37.1325,1,", "37.1325,1e30,"), kReport,
      ": item 6 of 31: the time zone of site 0 is 1E+30, not within -14..14"},
     {"elevation inf", "miesta.dat", Replaced("miesta.dat", "2168", "inf"), kReport,
