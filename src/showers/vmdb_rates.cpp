@@ -28,26 +28,24 @@ int Digits(const std::string& text, std::size_t from, std::size_t width) {
   return value;
 }
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 // "YYYY-MM-DD HH:MM:SS" of a day of the supported dates.
-std::optional<UtDateTime> DateTimeField(const std::string& text) {
+std::optional<Instant> DateTimeField(const std::string& text) {
   if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
       text[16] != ':') {
     return std::nullopt;
   }
-  const UtDateTime t{Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),
-                     Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2)};
-  if (!IsSupportedYear(static_cast<float>(t.year)) || t.month < 1 || t.month > 12 || t.day < 1 ||
-      t.day > DaysInMonth(t.year, t.month) || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
-      t.minute > 59 || t.second < 0 || t.second > 59) {
+  const CalendarDate date{Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2)};
+  const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
+  if (!IsSupportedYear(static_cast<float>(date.year)) || date.month < 1 || date.month > 12 ||
+      date.day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+      second > 59) {
     return std::nullopt;
   }
-  return t;
+  // A day beyond its month's end turns into a day of the next month.
+  const double jd0 = JulianDay0(date);
+  const CalendarDate back = CalendarDateOf(jd0);
+  if (back.month != date.month || back.day != date.day) return std::nullopt;
+  return Instant{jd0, hour + minute / 60.0 + second / 3600.0};
 }
 
 struct Fault {
@@ -77,9 +75,9 @@ class RateRowReader {
     const std::optional<int> meteors = CountField(Field(kNumber));
     if (!meteors) return At(RateSkip::kNotANumber, kNumber, Quoted(kNumber) + " is not a count");
     rate.meteors = *meteors;
-    const std::pair<int, UtDateTime*> dates[] = {{kStart, &rate.start}, {kEnd, &rate.end}};
+    const std::pair<int, Instant*> dates[] = {{kStart, &rate.start}, {kEnd, &rate.end}};
     for (const auto& [n, value] : dates) {
-      const std::optional<UtDateTime> t = DateTimeField(Field(n));
+      const std::optional<Instant> t = DateTimeField(Field(n));
       if (!t) {
         return At(
             RateSkip::kBadDate, n,
@@ -87,7 +85,7 @@ class RateRowReader {
       }
       *value = *t;
     }
-    if (rate.end < rate.start) {
+    if (JulianDayOf(rate.end) < JulianDayOf(rate.start)) {
       return At(RateSkip::kEndBeforeStart, kEnd,
                 "the interval ends (" + Field(kEnd) + ") before it starts (" + Field(kStart) + ")");
     }

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/instant.h"
 #include "showers/vmdb_sessions.h"
 
 namespace skyrond {
@@ -47,19 +48,11 @@ constexpr int kRateSkipCount = 8;
 // "lm_range".
 const std::array<std::string_view, kRateSkipCount>& RateSkipNames();
 
-// A date and time of universal time as the export writes it.
-struct UtDateTime {
-  int year = 2000, month = 1, day = 1;
-  int hour = 0, minute = 0, second = 0;
-
-  auto operator<=>(const UtDateTime&) const = default;
-};
-
 struct VmdbRate {
-  int line = 0;      // the line of the file on which the row starts
-  int observer = 0;  // the User ID, numbered 0, 1, ... in the order of first appearance
-  VmdbSite site;     // of the session
-  UtDateTime start, end;
+  int line = 0;        // the line of the file on which the row starts
+  int observer = 0;    // the User ID, numbered 0, 1, ... in the order of first appearance
+  VmdbSite site;       // of the session
+  Instant start, end;  // universal time
   float teffHours = 0;
   float f = 1;
   float lm = 0;

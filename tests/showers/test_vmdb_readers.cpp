@@ -76,8 +76,8 @@ TEST(VmdbRates, ReadsTheFieldsOfAUsableRow) {
   ASSERT_EQ(rates.rows.size(), 3u);
   const VmdbRate& r = rates.rows[0];
   EXPECT_EQ(r.line, 2);
-  EXPECT_EQ(r.start, (UtDateTime{2024, 8, 12, 23, 0, 0}));
-  EXPECT_EQ(r.end, (UtDateTime{2024, 8, 13, 0, 0, 0}));
+  EXPECT_DOUBLE_EQ(JulianDayOf(r.start), 2460535.5 - 1.0 / 24);  // 2024-08-13 0h UT is JD 2460535.5
+  EXPECT_EQ(JulianDayOf(r.end), 2460535.5);
   EXPECT_FLOAT_EQ(r.teffHours, 1);
   EXPECT_FLOAT_EQ(r.f, 1.05f);
   EXPECT_FLOAT_EQ(r.lm, 6.2f);
@@ -156,7 +156,7 @@ TEST(VmdbRates, FindsColumnsByNameInAnyOrder) {
   EXPECT_EQ(rates.rows[0].shower, "GEM");
   EXPECT_EQ(rates.rows[0].meteors, 5);
   EXPECT_FLOAT_EQ(rates.rows[0].teffHours, 0.5f);
-  EXPECT_EQ(rates.rows[0].start, (UtDateTime{2024, 12, 14, 1, 0, 0}));
+  EXPECT_DOUBLE_EQ(JulianDayOf(rates.rows[0].start), 2460658.5 + 1.0 / 24);
 }
 
 TEST(VmdbRates, StrictMakesTheFirstUnusableRowAnErrorNamingLineAndColumn) {
