@@ -1,6 +1,7 @@
 #include "commands/command_help.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 #include "showers/catalogue_choice.h"
 
@@ -168,6 +169,13 @@ const std::vector<OptionHelp>& NightOptionHelp() {
       {"--catalogue", "YEAR", CatalogueText(), ValueKind::kChoice, CatalogueYears()},
   };
   return kOptions;
+}
+
+const OptionHelp& NightOptionHelpOf(const std::string& name) {
+  for (const OptionHelp& option : NightOptionHelp()) {
+    if (option.name == name) return option;
+  }
+  throw std::out_of_range("no night option " + name);
 }
 
 const OptionHelp& HelpOptionHelp() {

@@ -81,6 +81,9 @@ std::string WrapText(const std::string& first, const std::string& text, std::siz
 // --time, --site, --data, --sites and --catalogue.
 const std::vector<OptionHelp>& NightOptionHelp();
 
+// The night option of that name ("--data"); throws std::out_of_range for another name.
+const OptionHelp& NightOptionHelpOf(const std::string& name);
+
 // --help (-h).
 const OptionHelp& HelpOptionHelp();
 

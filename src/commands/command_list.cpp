@@ -1,5 +1,6 @@
 #include "commands/command_list.h"
 
+#include "commands/profile_command.h"
 #include "commands/report_command.h"
 #include "commands/sheet_command.h"
 #include "commands/showers_command.h"
@@ -9,8 +10,9 @@
 namespace skyrond {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands = {
-      {ReportHelp, RunNightReport},     {ZhrHelp, RunZhrCommand},   {SheetHelp, RunSheetCommand},
-      {ShowersHelp, RunShowersCommand}, {YearHelp, RunYearCommand},
+      {ReportHelp, RunNightReport}, {ZhrHelp, RunZhrCommand},
+      {SheetHelp, RunSheetCommand}, {ShowersHelp, RunShowersCommand},
+      {YearHelp, RunYearCommand},   {ProfileHelp, RunProfileCommand},
   };
   return kCommands;
 }

@@ -47,6 +47,13 @@ void PrepareNightState(ProgramState& s, const NightOptions& o) {
   s.clock.minute = static_cast<float>(o.time[1]);
 }
 
+void PrepareCatalogueState(ProgramState& s, const NightOptions& o) {
+  s.dataFolder = o.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.dataFolder;
+  if (o.catalogueChoice) ChooseCatalogue(s, *o.catalogueChoice);
+  FillNameTables(s);
+  LoadShowerCatalogue(s);
+}
+
 void RunNightPass(ProgramState& s) {
   ComputeAstronomyPass(s);
   BuildActiveShowerList(s);

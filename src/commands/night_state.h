@@ -34,6 +34,10 @@ NightOptions ReadNightOptions(const std::map<std::string, std::string>& found);
 // DataError.
 void PrepareNightState(ProgramState& s, const NightOptions& o);
 
+// Sets the data folder and loads the shower catalogue of the options, checked as at start-up, for
+// the commands that need no site or night. Throws DataError.
+void PrepareCatalogueState(ProgramState& s, const NightOptions& o);
+
 // The astronomy of the recompute pass, then the showers as the side panel lists them and their
 // radiants.
 void RunNightPass(ProgramState& s);

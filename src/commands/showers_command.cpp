@@ -4,13 +4,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "astro/clock.h"
 #include "commands/command_arguments.h"
 #include "commands/command_run.h"
 #include "commands/night_state.h"
 #include "core/blank_trim.h"
 #include "core/code_page.h"
-#include "core/data_folder.h"
 #include "core/program_state.h"
 #include "showers/catalogue.h"
 #include "showers/catalogue_choice.h"
@@ -43,19 +41,6 @@ ShowersOptions ParseShowersOptions(const std::vector<std::string>& args) {
   o.json = found.count("--json") > 0;
   o.night = ReadNightOptions(found);
   return o;
-}
-
-// The catalogue loaded and checked as at start-up, with the clock at today's 21:00 (the dates the
-// listing prints carry no year).
-std::unique_ptr<ProgramState> LoadedCatalogue(const ShowersOptions& o) {
-  auto s = std::make_unique<ProgramState>();
-  s->dataFolder =
-      o.night.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : o.night.dataFolder;
-  if (o.night.catalogueChoice) ChooseCatalogue(*s, *o.night.catalogueChoice);
-  FillNameTables(*s);
-  InitClock(*s);
-  LoadShowerCatalogue(*s);
-  return s;
 }
 
 std::vector<ShowerLine> ShowerLines(const ProgramState& s) {
@@ -141,9 +126,7 @@ const CommandHelp& ShowersHelp() {
                      "maximum, ZHR), then the daytime radio streams, marked \"daytime\".",
                      {},
                      {}};
-    for (const OptionHelp& option : NightOptionHelp()) {
-      if (option.name == "--catalogue" || option.name == "--data") help.options.push_back(option);
-    }
+    help.options = {NightOptionHelpOf("--catalogue"), NightOptionHelpOf("--data")};
     help.options.push_back(
         {"--json", "", "print one JSON object with stable keys instead of text", ValueKind::kFlag});
     help.options.push_back(HelpOptionHelp());
@@ -156,7 +139,8 @@ int RunShowersCommand(const std::vector<std::string>& args, std::ostream& out, s
   return RunCommand(
       ShowersHelp(), out, err, [&] { return ParseShowersOptions(args); },
       [&](const ShowersOptions& options) {
-        const std::unique_ptr<ProgramState> s = LoadedCatalogue(options);
+        const auto s = std::make_unique<ProgramState>();
+        PrepareCatalogueState(*s, options.night);
         const std::vector<ShowerLine> lines = ShowerLines(*s);
         if (options.json) {
           PrintJson(*s, lines, out);
