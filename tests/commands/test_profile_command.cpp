@@ -174,5 +174,165 @@ TEST(ProfileCommand, AShowerAcrossZeroDegreesBinsInOneRun) {
   EXPECT_GE(within, 0.95 * counted) << within << " of " << counted;
 }
 
+// tests/fixtures/profile/rates.csv: one row for every reason a row is skipped and every rule that
+// drops one (its Method column says which), two used rows and two of other showers.
+void WriteEveryReason(ProfileFiles& files) {
+  files.Write(testing::ReadBytes(testing::FixturePath("profile/rates.csv")),
+              testing::ReadBytes(testing::FixturePath("profile/sessions.csv")));
+}
+
+TEST(ProfileCommand, AccountsForEveryRowInJsonWithStableKeys) {
+  ProfileFiles files;
+  WriteEveryReason(files);
+  const ordered_json j = files.Json("tst");
+  const auto keys = [](const ordered_json& object) {
+    std::vector<std::string> names;
+    for (const auto& item : object.items()) names.push_back(item.key());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(keys(j), (Names{"shower", "catalogue", "r", "rows", "sessions", "dropped", "bins"}));
+  EXPECT_EQ(j["shower"], "TST");
+  EXPECT_EQ(j["catalogue"], "cat2026.tab");
+  EXPECT_EQ(j["r"], 2.5);
+  EXPECT_EQ(keys(j["rows"]), (Names{"read", "used", "other_showers", "skipped"}));
+  EXPECT_EQ(j["rows"]["read"], 16);
+  EXPECT_EQ(j["rows"]["used"], 2);
+  EXPECT_EQ(j["rows"]["other_showers"], 2);
+  EXPECT_EQ(keys(j["rows"]["skipped"]),
+            (Names{"missing_field", "not_a_number", "bad_date", "end_before_start",
+                   "unknown_session", "teff_range", "f_range", "lm_range"}));
+  for (const auto& reason : j["rows"]["skipped"].items())
+    EXPECT_EQ(reason.value(), 1) << reason.key();
+  EXPECT_EQ(j["sessions"], (ordered_json{{"read", 2}, {"skipped", 1}}));
+  EXPECT_EQ(keys(j["dropped"]), (Names{"radiant_altitude", "lm", "f", "c"}));
+  for (const auto& rule : j["dropped"].items()) EXPECT_EQ(rule.value(), 1) << rule.key();
+  ExpectEveryRowAccountedFor(j);
+  ASSERT_EQ(j["bins"].size(), 1u);
+  const ordered_json& bin = j["bins"][0];
+  EXPECT_EQ(keys(bin),
+            (Names{"solar_longitude_deg", "from_deg", "to_deg", "ut", "zhr", "error", "upper_zhr",
+                   "intervals", "observers", "meteors", "teff_h", "partial"}));
+  EXPECT_EQ(bin["from_deg"], 263);
+  EXPECT_EQ(bin["to_deg"], 263.25);
+  // The Sun stands at the bin's mean longitude (263.113, the intervals' at 22:30 and 23:30
+  // weighted by sin h, 0.777 and 0.823) at 23:00 UT by the referee.
+  EXPECT_EQ(bin["ut"].get<std::string>().substr(0, 15), "2024-12-14 23:0") << bin["ut"];
+  EXPECT_TRUE(bin["upper_zhr"].is_null());
+  EXPECT_EQ(bin["meteors"], 45);
+  EXPECT_EQ(bin["observers"], 1);
+  EXPECT_EQ(bin["teff_h"], 2);
+  EXPECT_EQ(bin["partial"], false);
+}
+
+TEST(ProfileCommand, TheTableSaysWhereEveryRowWent) {
+  ProfileFiles files;
+  WriteEveryReason(files);
+  const ProfileRun run = files.Run("TST", {});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("Rows      16 read = 8 skipped + 2 other showers + 2 used + 4 dropped\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Sessions  2 read, 1 skipped\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Dropped   radiant_altitude 1, lm 1, f 1, c 1\n"), std::string::npos);
+}
+
+TEST(ProfileCommand, GrownBinsHoldTheMeteorsAskedFor) {
+  ProfileFiles files;
+  files.Write(testing::GenerateVmdb(VmdbScenario{}));
+  const ordered_json j = files.Json("TST", {"--min-meteors", "100", "--bin-max", "1"});
+  ExpectEveryRowAccountedFor(j);
+  const ordered_json& bins = j["bins"];
+  ASSERT_GT(bins.size(), 5u);
+  for (std::size_t i = 0; i < bins.size(); ++i) {
+    const ordered_json& bin = bins[i];
+    EXPECT_LE(bin["to_deg"].get<double>() - bin["from_deg"].get<double>(), 1 + 1e-9);
+    EXPECT_EQ(bin["partial"], bin["meteors"].get<int>() < 100) << i;
+    if (i > 0) {
+      EXPECT_GT(bin["from_deg"].get<double>(), bins[i - 1]["to_deg"].get<double>());
+    }
+  }
+}
+
+TEST(ProfileCommand, StrictMakesTheFirstUnusableRowAnError) {
+  ProfileFiles files;
+  WriteEveryReason(files);
+  const ProfileRun run = files.Run("TST", {"--strict"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "skyrond profile: " + files.Path("sessions.csv") +
+                         ": line 3, column 4 (Latitude): '95' is outside -90..90 degrees\n");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(ProfileCommand, FileErrorsNameTheFile) {
+  ProfileFiles files;
+  WriteEveryReason(files);
+  const std::string rates = testing::ReadBytes(files.Path("rates.csv"));
+  const std::string sessions = testing::ReadBytes(files.Path("sessions.csv"));
+  files.Write(sessions, rates);  // each where the other belongs
+  ProfileRun run = files.Run("TST", {});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "skyrond profile: " + files.Path("sessions.csv") +
+                         ": not a sessions file of the Visual Meteor Database: the header row has "
+                         "no column Session ID, Latitude, Longitude\n");
+  files.Write(sessions, sessions);
+  run = files.Run("TST", {});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find(files.Path("rates.csv") + ": not a rates file"), std::string::npos);
+  std::filesystem::remove(files.Path("rates.csv"));
+  run = files.Run("TST", {});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "skyrond profile: " + files.Path("rates.csv") + ": the file is missing\n");
+}
+
+TEST(ProfileCommand, BadOptionsExitWithTwo) {
+  ProfileFiles files;
+  WriteEveryReason(files);
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--bin", "0"}, "--bin: 0 is outside 0.01..10 degrees"},
+      {{"--bin", "11"}, "--bin: 11 is outside 0.01..10 degrees"},
+      {{"--bin", "wide"}, "--bin: 'wide' is not a number"},
+      {{"--bin", "0.5", "--min-meteors", "10"}, "give either --bin or --min-meteors"},
+      {{"--bin-max", "3"}, "--bin-max is the widest a grown bin may be"},
+      {{"--min-meteors", "0"}, "--min-meteors: 0 is outside 1..1000000"},
+      {{"--min-meteors", "2.5"}, "--min-meteors: '2.5' is not a whole number"},
+      {{"--min-meteors", "5", "--bin-max", "0"}, "--bin-max: 0 is outside 0.01..10 degrees"},
+      {{"--r", "6"}, "--r: 6 is outside 1..5"},
+      {{"--min-altitude", "-5"}, "--min-altitude: -5 is outside 0..90 degrees"},
+      {{"--min-lm", "9"}, "--min-lm: 9 is outside 0..8"},
+      {{"--max-f", "0.5"}, "--max-f: 0.5 is outside 1..10"},
+      {{"--max-c", "0"}, "--max-c: 0 is outside 0.1..1000"},
+      {{"--json", "--csv"}, "give either --json or --csv"},
+      {{"--catalogue", "1999"}, "--catalogue: '1999' is not one of the lists"},
+      {{"--strict=yes"}, "--strict takes no value"},
+      {{"--colour", "red"}, "unknown argument '--colour'"},
+      {{"--rates", "x.csv"}, "--rates is given twice"},
+      {{"--png", files.Path("skd")}, "--png: '" + files.Path("skd") + "' is a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    const ProfileRun run = files.Run("TST", c.args);
+    EXPECT_EQ(run.code, 2) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  const struct {
+    const char* shower;
+    const char* message;
+  } showers[] = {
+      {"PER", "--shower: PER is not in cat2026.tab (its showers: TST EQX)"},
+      {"JST", "--shower: JST is a daytime radio stream"},
+  };
+  for (const auto& c : showers) {
+    const ProfileRun run = files.Run(c.shower, {});
+    EXPECT_EQ(run.code, 2) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunProfileCommand({"--shower", "TST"}, out, err), 2);
+  EXPECT_NE(err.str().find("--rates is needed"), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace skyrond
