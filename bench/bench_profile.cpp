@@ -2,6 +2,7 @@
 // observers at ten sites, 10-minute intervals over 26 nights, cut to the first 100,000 rows): the
 // whole command from the files on disk to the table, and the reading of the two files alone.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,13 @@ namespace {
 
 constexpr int kRows = 100000;
 
+// Removed when the benchmark ends.
 struct BenchFiles {
   std::string folder, rates, sessions;
+  ~BenchFiles() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
 };
 
 // The first kRows data rows of the generated rates, and the sessions.
@@ -48,7 +54,9 @@ const BenchFiles& Files() {
   static const BenchFiles files = [] {
     namespace fs = std::filesystem;
     BenchFiles f;
-    f.folder = (fs::temp_directory_path() / "skyrond-bench-profile").string() + "/";
+    f.folder = (fs::temp_directory_path() / ("skyrond-bench-profile-" + std::to_string(getpid())))
+                   .string() +
+               "/";
     fs::create_directories(f.folder + "skd");
     const std::string source = SKYROND_SOURCE_DIR;
     for (const auto& [from, name] :
