@@ -116,8 +116,8 @@ int ShowerSlot(const ProgramState& s, const std::string& code) {
   throw UsageError("--shower: " + code + " is not in " + file + " (its showers:" + codes + ")");
 }
 
-std::string TextOf(const std::vector<std::uint8_t>& bytes) {
-  return std::string(bytes.begin(), bytes.end());
+std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 ProfileReport Reduce(const ProfileOptions& o) {
@@ -141,8 +141,8 @@ ProfileReport Reduce(const ProfileOptions& o) {
   const PlanetSeries series = ReadPlanetSeries(s->dataFolder + "planet.dat");
   const VmdbSessions sessions =
       ReadVmdbSessions(o.sessionsFile, TextOf(ReadWholeFile(o.sessionsFile)), o.strict);
-  const VmdbRates rates =
-      ReadVmdbRates(o.ratesFile, TextOf(ReadWholeFile(o.ratesFile)), sessions, o.strict);
+  const std::vector<std::uint8_t> ratesBytes = ReadWholeFile(o.ratesFile);
+  const VmdbRates rates = ReadVmdbRates(o.ratesFile, TextOf(ratesBytes), sessions, o.strict);
   report.profile = ReduceMeteorProfile(series, shower, o.rules, o.binning, sessions, rates);
   return report;
 }
