@@ -125,6 +125,13 @@ std::string ParseDataFolderArgument(const std::string& text) {
   return WithTrailingSlash(text);
 }
 
+const std::string& RequiredArgument(const std::map<std::string, std::string>& found,
+                                    const std::string& option) {
+  const auto value = found.find(option);
+  if (value == found.end()) throw UsageError(option + " is needed");
+  return value->second;
+}
+
 float ParseNumberArgument(const std::string& option, const std::string& text,
                           const NumberRange& range) {
   const std::optional<LeadingNumberParse> number = ParseNumberText(text);

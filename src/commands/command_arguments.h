@@ -39,6 +39,9 @@ int ParseCatalogueArgument(const std::string& text);
 std::string ParsePictureFolderArgument(const std::string& text);
 // A data folder, returned with a trailing slash; an existing path that is not a folder is refused.
 std::string ParseDataFolderArgument(const std::string& text);
+// The value of an option that must be given; UsageError "--rates is needed" without it.
+const std::string& RequiredArgument(const std::map<std::string, std::string>& found,
+                                    const std::string& option);
 // What a number option may hold: low <= v <= high, or low <= v < high where the high end is not
 // included, and only a whole number where `whole`; `wanted` names it in the refusal ("a
 // limiting magnitude from 1 to 8").

@@ -36,11 +36,6 @@ struct ProfileOptions {
   bool help = false;
 };
 
-const std::string& Required(const std::map<std::string, std::string>& found, const char* name) {
-  if (found.count(name) == 0) throw UsageError(std::string(name) + " is needed");
-  return found.at(name);
-}
-
 // The ranges of the number options.
 const NumberRange kBinWidth{0.01f, 10, true, false, "a bin width from 0.01 to 10 degrees"};
 const NumberRange kMeteors{1, 1000000, true, true, "a whole number of meteors from 1 to 1000000"};
@@ -75,9 +70,9 @@ ProfileOptions ParseProfileOptions(const std::vector<std::string>& args) {
   o.help = found.count("--help") + found.count("-h") > 0;
   if (o.help) return o;
   o.night = ReadNightOptions(found);
-  o.ratesFile = ParseFileArgument("--rates", Required(found, "--rates"));
-  o.sessionsFile = ParseFileArgument("--sessions", Required(found, "--sessions"));
-  o.shower = Required(found, "--shower");
+  o.ratesFile = ParseFileArgument("--rates", RequiredArgument(found, "--rates"));
+  o.sessionsFile = ParseFileArgument("--sessions", RequiredArgument(found, "--sessions"));
+  o.shower = RequiredArgument(found, "--shower");
   for (char& c : o.shower) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (found.count("--r")) o.r = NumberOr(found, "--r", kR, 0);
   o.binning = BinningOf(found);

@@ -51,11 +51,6 @@ const std::string& Exactly(const std::map<std::string, std::string>& found, cons
   return hasA ? found.at(a) : found.at(b);
 }
 
-const std::string& Required(const std::map<std::string, std::string>& found, const char* name) {
-  if (found.count(name) == 0) throw UsageError(std::string(name) + " is needed");
-  return found.at(name);
-}
-
 // The interval's length in minutes, from --duration or from the start to --end.
 float ReadInterval(const std::map<std::string, std::string>& found, const NightOptions& night,
                    ZhrInputs& in) {
@@ -101,7 +96,7 @@ ZhrOptions ParseZhrOptions(const std::vector<std::string>& args) {
   if (o.help) return o;
   o.json = found.count("--json") > 0;
   o.night = ReadNightOptions(found);
-  o.shower = Required(found, "--shower");
+  o.shower = RequiredArgument(found, "--shower");
   for (char& c : o.shower) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   ZhrInputs& in = o.inputs;
   const float duration = ReadInterval(found, o.night, in);
@@ -121,7 +116,7 @@ ZhrOptions ParseZhrOptions(const std::vector<std::string>& args) {
     in.clouds = ParseNumberArgument("--clouds", found.at("--clouds"),
                                     {0, 99, true, false, "a cloud cover from 0 to 99 percent"});
   }
-  in.meteorCount = ParseNumberArgument("--meteors", Required(found, "--meteors"),
+  in.meteorCount = ParseNumberArgument("--meteors", RequiredArgument(found, "--meteors"),
                                        {0, 100000, true, true, "a whole number from 0 to 100000"});
   return o;
 }

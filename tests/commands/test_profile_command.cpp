@@ -295,6 +295,8 @@ TEST(ProfileCommand, BadOptionsExitWithTwo) {
       {{"--bin", "0"}, "--bin: 0 is outside 0.01..10 degrees"},
       {{"--bin", "11"}, "--bin: 11 is outside 0.01..10 degrees"},
       {{"--bin", "wide"}, "--bin: 'wide' is not a number"},
+      {{"--max-c", "0x10"}, "--max-c: '0x10' is not a number"},
+      {{"--min-lm", "6 "}, "--min-lm: '6 ' is not a number"},
       {{"--bin", "0.5", "--min-meteors", "10"}, "give either --bin or --min-meteors"},
       {{"--bin-max", "3"}, "--bin-max is the widest a grown bin may be"},
       {{"--min-meteors", "0"}, "--min-meteors: 0 is outside 1..1000000"},
