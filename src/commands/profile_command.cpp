@@ -14,7 +14,12 @@
 #include "commands/usage_error.h"
 #include "core/code_page.h"
 #include "core/program_state.h"
+#include "core/replace_file.h"
 #include "core/whole_file.h"
+#include "data/font_file.h"
+#include "sheet/canvas_png.h"
+#include "sheet/profile_plot.h"
+#include "sheet/sheet_file.h"
 #include "showers/catalogue.h"
 #include "showers/catalogue_text.h"
 #include "showers/meteor_profile.h"
@@ -115,13 +120,31 @@ std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-ProfileReport Reduce(const ProfileOptions& o) {
+// The profile drawn (sheet/profile_plot.h) and written whole as a PNG picture in the sheet's
+// palette.
+void WritePlot(const std::string& path, const ProgramState& s, const PlanetSeries& series,
+               const ProfileReport& report) {
+  ProfilePlot plot;
+  plot.title = report.code + " " + report.name + "  ZHR profile";
+  plot.subtitle = PlotSubtitle(report);
+  plot.maximumDeg = report.maximumDeg;
+  plot.bins = report.profile.bins;
+  plot.monthNames = s.monthNames;
+  const Canvas canvas = DrawProfilePlot(ReadFontGlyphs(s.dataFolder + "pism.dat"), series, plot);
+  const std::vector<std::uint8_t> png =
+      CanvasPng(canvas, SheetPalette(ReadSheetTemplate(s.dataFolder)), PngPacking::kSmall);
+  ReplaceFile(path, png.data(), png.size());
+}
+
+// Reads the catalogue, the series and the two files, reduces them, draws the plot when asked
+// and prints the profile.
+int Profile(const ProfileOptions& o, std::ostream& out) {
   auto s = std::make_unique<ProgramState>();
   PrepareCatalogueState(*s, o.night);
   const int slot = ShowerSlot(*s, o.shower);
   ProfileReport report;
   report.code = o.shower;
-  report.name = CodePageToUtf8(SpelledShowerName(s->catalogue.slots[slot].name));
+  report.name = SpelledShowerName(s->catalogue.slots[slot].name);
   report.catalogueFile = MainCatalogueFile(*s);
   report.binning = o.binning;
   ProfileShower shower;
@@ -139,7 +162,16 @@ ProfileReport Reduce(const ProfileOptions& o) {
   const std::vector<std::uint8_t> ratesBytes = ReadWholeFile(o.ratesFile);
   const VmdbRates rates = ReadVmdbRates(o.ratesFile, TextOf(ratesBytes), sessions, o.strict);
   report.profile = ReduceMeteorProfile(series, shower, o.rules, o.binning, sessions, rates);
-  return report;
+  if (!o.pngFile.empty()) WritePlot(o.pngFile, *s, series, report);
+  report.name = CodePageToUtf8(report.name);
+  if (o.json) {
+    out << ProfileJson(report).dump() << "\n";
+  } else if (o.csv) {
+    out << ProfileCsv(report);
+  } else {
+    out << ProfileText(report);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -194,15 +226,7 @@ const CommandHelp& ProfileHelp() {
 int RunProfileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   return RunCommand(
       ProfileHelp(), out, err, [&] { return ParseProfileOptions(args); },
-      [&](const ProfileOptions& options) {
-        const ProfileReport report = Reduce(options);
-        if (options.json) {
-          out << ProfileJson(report).dump() << "\n";
-        } else {
-          out << ProfileText(report);
-        }
-        return 0;
-      });
+      [&](const ProfileOptions& options) { return Profile(options, out); });
 }
 
 }  // namespace skyrond

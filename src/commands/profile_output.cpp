@@ -6,6 +6,7 @@
 
 #include "astro/instant.h"
 #include "commands/json_number.h"
+#include "core/csv_text.h"
 #include "showers/catalogue_choice.h"
 
 namespace skyrond {
@@ -77,10 +78,6 @@ std::string BinLine(const DatedProfileBin& dated) {
 
 }  // namespace
 
-double LongitudeInCircle(double longitudeDeg) {
-  return longitudeDeg - 360 * std::floor(longitudeDeg / 360);
-}
-
 nlohmann::ordered_json BinJson(const DatedProfileBin& dated) {
   const ProfileBin& bin = dated.bin;
   const double from = LongitudeInCircle(bin.fromDeg);
@@ -117,6 +114,23 @@ nlohmann::ordered_json ProfileJson(const ProfileReport& report) {
   return j;
 }
 
+std::string ProfileCsv(const ProfileReport& report) {
+  std::vector<std::string> header;
+  const nlohmann::ordered_json keys = BinJson(DatedProfileBin{});
+  for (const auto& item : keys.items()) header.push_back(item.key());
+  std::string text = CsvRecord(header);
+  for (const DatedProfileBin& bin : report.profile.bins) {
+    std::vector<std::string> fields;
+    const nlohmann::ordered_json values = BinJson(bin);
+    for (const auto& item : values.items()) {
+      const nlohmann::ordered_json& v = item.value();
+      fields.push_back(v.is_null() ? "" : v.is_string() ? v.get<std::string>() : v.dump());
+    }
+    text += CsvRecord(fields);
+  }
+  return text;
+}
+
 std::string ProfileText(const ProfileReport& report) {
   const MeteorProfile& p = report.profile;
   std::string text =
@@ -135,6 +149,14 @@ std::string ProfileText(const ProfileReport& report) {
       "  Teff h\n";
   for (const DatedProfileBin& bin : p.bins) text += BinLine(bin);
   return text;
+}
+
+std::string PlotSubtitle(const ProfileReport& report) {
+  int meteors = 0;
+  for (const DatedProfileBin& bin : report.profile.bins) meteors += bin.bin.meteors;
+  return Formatted("r %.2f   bins %s   %d meteors in %d intervals   IMO %s", report.r,
+                   BinningText(report.binning).c_str(), meteors, report.profile.used,
+                   std::string(CatalogueLabel(report.catalogueFile)).substr(5, 4).c_str());
 }
 
 }  // namespace skyrond

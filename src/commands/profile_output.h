@@ -33,10 +33,14 @@ nlohmann::ordered_json ProfileJson(const ProfileReport& report);
 // others.
 nlohmann::ordered_json BinJson(const DatedProfileBin& bin);
 
+// One CSV record per bin (core/csv_text.h) under a header of BinJson's keys; a null is an empty
+// field, true and false are written so.
+std::string ProfileCsv(const ProfileReport& report);
+
 // The shower, the account of the rows and sessions, the binning, and one line per bin.
 std::string ProfileText(const ProfileReport& report);
 
-// A solar longitude in 0..360 degrees.
-double LongitudeInCircle(double longitudeDeg);
+// The plot's second line: r, the binning, the meteors and intervals used, the catalogue.
+std::string PlotSubtitle(const ProfileReport& report);
 
 }  // namespace skyrond

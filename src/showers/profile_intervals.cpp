@@ -33,6 +33,10 @@ double ContinuousLongitude(double longitudeDeg, double maximumDeg) {
   return maximumDeg + offset - 360 * std::floor((offset + 180) / 360);
 }
 
+double LongitudeInCircle(double longitudeDeg) {
+  return longitudeDeg - 360 * std::floor(longitudeDeg / 360);
+}
+
 ProfileIntervals SelectProfileIntervals(const PlanetSeries& series, const ProfileShower& shower,
                                         const ProfileRules& rules,
                                         const std::vector<VmdbRate>& rates) {

@@ -77,4 +77,7 @@ ProfileIntervals SelectProfileIntervals(const PlanetSeries& series, const Profil
 // A solar longitude (degrees) taken within 180 degrees of `maximumDeg`.
 double ContinuousLongitude(double longitudeDeg, double maximumDeg);
 
+// A solar longitude (degrees) in 0..360, as the outputs print it.
+double LongitudeInCircle(double longitudeDeg);
+
 }  // namespace skyrond

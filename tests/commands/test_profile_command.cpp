@@ -13,6 +13,7 @@
 
 #include "commands/profile_command.h"
 #include "data/scratch_files.h"
+#include "png_read_back.h"
 #include "test_paths.h"
 #include "vmdb_generator.h"
 
@@ -29,16 +30,20 @@ struct ProfileRun {
   std::string out, err;
 };
 
-// A data folder with the made-up showers TST and EQX of tests/fixtures/profile/ as its 2026 list,
-// and the files of one run.
+// A data folder with the made-up showers TST and EQX of tests/fixtures/profile/ as its 2026 list
+// (and the planet series, the stroke font and the sheet's palette of skd/), and the files of one
+// run.
 class ProfileFiles {
  public:
   ProfileFiles() {
     std::filesystem::create_directory(folder_.Path("skd"));
-    for (const auto& [from, name] : {std::pair{testing::DataFolder() + "planet.dat", "planet.dat"},
-                                     {testing::FixturePath("profile/cat2026.tab"), "cat2026.tab"},
-                                     {testing::FixturePath("showers/catday.tab"), "catday.tab"}}) {
-      std::filesystem::copy_file(from, folder_.Path("skd/") + name);
+    for (const char* name : {"planet.dat", "pism.dat", "hlavsk.dat"}) {
+      std::filesystem::copy_file(testing::DataFolder() + name, folder_.Path("skd/") + name);
+    }
+    for (const char* name : {"profile/cat2026.tab", "showers/catday.tab"}) {
+      std::filesystem::copy_file(
+          testing::FixturePath(name),
+          folder_.Path("skd/") + std::filesystem::path(name).filename().string());
     }
   }
 
@@ -252,6 +257,47 @@ TEST(ProfileCommand, GrownBinsHoldTheMeteorsAskedFor) {
       EXPECT_GT(bin["from_deg"].get<double>(), bins[i - 1]["to_deg"].get<double>());
     }
   }
+}
+
+TEST(ProfileCommand, CsvHasOneRowPerBinUnderTheBinKeys) {
+  ProfileFiles files;
+  WriteEveryReason(files);
+  const ProfileRun run = files.Run("TST", {"--csv", "--bin", "1"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  const ordered_json bin = files.Json("TST", {"--bin", "1"})["bins"][0];
+  EXPECT_EQ(run.out,
+            "solar_longitude_deg,from_deg,to_deg,ut,zhr,error,upper_zhr,intervals,observers,"
+            "meteors,teff_h,partial\r\n" +
+                bin["solar_longitude_deg"].dump() + ",263.0,264.0," + bin["ut"].get<std::string>() +
+                "," + bin["zhr"].dump() + "," + bin["error"].dump() + ",,2,1,45,2.0,false\r\n");
+}
+
+TEST(ProfileCommand, DrawsThePlotIntoAPngWrittenWhole) {
+  ProfileFiles files;
+  files.Write(testing::GenerateVmdb(VmdbScenario{}));
+  // A link at the picture's name is replaced; what it points to stays as it was.
+  testing::WriteBytes(files.Path("target.png"), "old");
+  std::filesystem::create_symlink(files.Path("target.png"), files.Path("profile.png"));
+  const ProfileRun run = files.Run("TST", {"--png", files.Path("profile.png")});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("Rows "), std::string::npos);
+  EXPECT_FALSE(std::filesystem::is_symlink(files.Path("profile.png")));
+  EXPECT_EQ(testing::ReadBytes(files.Path("target.png")), "old");
+  const testing::ReadBack png = testing::ReadPng(files.Path("profile.png"));
+  EXPECT_EQ(png.width, 1200);
+  EXPECT_EQ(png.height, 800);
+  ASSERT_GT(png.palette.size(), 15u);
+  EXPECT_EQ(png.palette[4], (std::array<std::uint8_t, 3>{200, 0, 0}));  // the sheet's red
+  EXPECT_EQ(png.palette[15], (std::array<std::uint8_t, 3>{255, 255, 255}));
+  EXPECT_GT(std::count(png.pixels.begin(), png.pixels.end(), 1), 1000);  // the marks
+  EXPECT_GT(std::count(png.pixels.begin(), png.pixels.end(), 4), 100);   // the maximum
+
+  const std::string missing = files.Path("no-such-folder/profile.png");
+  const ProfileRun failed = files.Run("TST", {"--png", missing});
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_NE(failed.err.find(missing + ": the file cannot be written"), std::string::npos)
+      << failed.err;
+  EXPECT_EQ(failed.out, "");
 }
 
 TEST(ProfileCommand, StrictMakesTheFirstUnusableRowAnError) {
