@@ -107,15 +107,17 @@ void DrawDates(const StrokeFont& font, Canvas& c, const Axis& x, const PlanetSer
     const TimeScales t = TimeScalesAt(InstantAt(jd), Site{});
     return ContinuousLongitude(SunAt(series, t, Site{}).solarLongitude, plot.maximumDeg);
   };
-  // The Sun moves at most 1.02 degrees a day.
+  // The Sun moves at least 0.95 degrees a day: the dates from firstDay on cover the axis.
   const double firstDay =
       std::floor(anchor - 0.5) + 0.5 - std::ceil((first.bin.longitudeDeg - x.lo) / 0.95) - 1;
+  const int days = static_cast<int>(std::ceil((anchor - firstDay) + (x.hi - x.lo) / 0.95)) + 1;
   const double dayPixels = 0.98 * (x.p1 - x.p0) / (x.hi - x.lo);
   const int every =
       std::max(1, static_cast<int>(std::ceil(TextWidth("Aug 12", kLabelScale) * 1.3 / dayPixels)));
   const float y = kBottom - 100;
   Text(font, c, 20, y, kProfileDataColour, "UT");
-  for (double jd0 = firstDay;; jd0 += 1) {
+  for (int day = 0; day <= days; ++day) {
+    const double jd0 = firstDay + day;
     const double lambda = longitudeAt(jd0);
     if (lambda > x.hi) break;
     if (lambda < x.lo) continue;

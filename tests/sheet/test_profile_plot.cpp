@@ -120,7 +120,7 @@ TEST(ProfilePlot, DatesUnderTheAxisBeginWhereTheSunSays) {
   }
 }
 
-TEST(ProfilePlot, OneBinOfOneIntervalAndNoBinsAtAll) {
+TEST(ProfilePlot, OneBinOfOneIntervalABinEachSideOfTheYearAndNoBinsAtAll) {
   ProfilePlot plot = PerseidsLikePlot();
   plot.bins = {Bin(140.2, 140.2, 140.2, 30, 3)};
   const ProfilePlotScale s = ScaleOf(plot);
@@ -128,6 +128,10 @@ TEST(ProfilePlot, OneBinOfOneIntervalAndNoBinsAtAll) {
   EXPECT_GT(s.hiDeg, 140.2);
   const Canvas c = DrawProfilePlot(Font(), Series(), plot);
   EXPECT_EQ(At(c, s.X(140.2), s.Y(30)), kProfileDataColour);
+  // Half a year either side of the maximum: the dates under the axis run over the whole year.
+  plot.bins = {Bin(-39.5, -39.0, -39.2, 5, 1), Bin(319.0, 319.5, 319.2, 5, 1)};
+  const Canvas year = DrawProfilePlot(Font(), Series(), plot);
+  EXPECT_EQ(At(year, ScaleOf(plot).X(319.2), ScaleOf(plot).Y(5)), kProfileDataColour);
   plot.bins.clear();
   const Canvas empty = DrawProfilePlot(Font(), Series(), plot);
   EXPECT_EQ(empty.width, kProfilePlotWidth);
