@@ -136,26 +136,33 @@ void WritePlot(const std::string& path, const ProgramState& s, const PlanetSerie
   ReplaceFile(path, png.data(), png.size());
 }
 
-// Reads the catalogue, the series and the two files, reduces them, draws the plot when asked
-// and prints the profile.
-int Profile(const ProfileOptions& o, std::ostream& out) {
-  auto s = std::make_unique<ProgramState>();
-  PrepareCatalogueState(*s, o.night);
-  const int slot = ShowerSlot(*s, o.shower);
-  ProfileReport report;
-  report.code = o.shower;
-  report.name = SpelledShowerName(s->catalogue.slots[slot].name);
-  report.catalogueFile = MainCatalogueFile(*s);
-  report.binning = o.binning;
+// The shower of the options with the solar longitude of its maximum and its r, and the head of
+// the report.
+ProfileShower ShowerOf(const ProgramState& s, const ProfileOptions& o, ProfileReport& report) {
+  const int slot = ShowerSlot(s, o.shower);
   ProfileShower shower;
-  shower.record = s->catalogue.slots[slot];
-  shower.maximumDeg = ReadListedMaximum(MainCatalogueLine(*s, slot)).solarLongitude;
-  shower.r = o.r ? *o.r : CatalogueR(*s, slot);
+  shower.record = s.catalogue.slots[slot];
+  shower.maximumDeg = ReadListedMaximum(MainCatalogueLine(s, slot)).solarLongitude;
+  shower.r = o.r ? *o.r : CatalogueR(s, slot);
+  report.code = o.shower;
+  report.name = SpelledShowerName(shower.record.name);
+  report.catalogueFile = MainCatalogueFile(s);
   if (shower.r < 1) {
     throw UsageError("--r is needed: " + report.catalogueFile + " gives no r for " + o.shower);
   }
   report.maximumDeg = shower.maximumDeg;
   report.r = shower.r;
+  report.binning = o.binning;
+  return shower;
+}
+
+// Reads the catalogue, the series and the two files, reduces them, draws the plot when asked
+// and prints the profile.
+int Profile(const ProfileOptions& o, std::ostream& out) {
+  auto s = std::make_unique<ProgramState>();
+  PrepareCatalogueState(*s, o.night);
+  ProfileReport report;
+  const ProfileShower shower = ShowerOf(*s, o, report);
   const PlanetSeries series = ReadPlanetSeries(s->dataFolder + "planet.dat");
   const VmdbSessions sessions =
       ReadVmdbSessions(o.sessionsFile, TextOf(ReadWholeFile(o.sessionsFile)), o.strict);
@@ -180,8 +187,7 @@ const CommandHelp& ProfileHelp() {
   static const CommandHelp kHelp{
       "profile",
       "A shower's ZHR profile over solar longitude from the rates and sessions exports of the "
-      "IMO's "
-      "Visual Meteor Database, with every row of the rates accounted for.",
+      "IMO's Visual Meteor Database, with every row of the rates accounted for.",
       {"--rates FILE --sessions FILE --shower CODE [--catalogue YEAR] [--data DIR] [--r R] "
        "[--bin DEG | --min-meteors N [--bin-max DEG]] [--min-altitude DEG] [--min-lm X] "
        "[--max-f X] [--max-c X] [--strict] [--json | --csv] [--png FILE]"},
