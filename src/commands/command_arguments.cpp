@@ -143,6 +143,18 @@ float ParseNumberArgument(const std::string& option, const std::string& text,
   return v;
 }
 
+void RefuseOneFileTwice(std::initializer_list<NamedFile> files) {
+  for (auto a = files.begin(); a != files.end(); ++a) {
+    for (auto b = a + 1; b != files.end(); ++b) {
+      if (!a->path.empty() && std::filesystem::path(a->path).lexically_normal() ==
+                                  std::filesystem::path(b->path).lexically_normal()) {
+        throw UsageError(std::string(a->option) + " and " + b->option + " name the same file '" +
+                         a->path + "'");
+      }
+    }
+  }
+}
+
 std::string ParseFileArgument(const std::string& option, const std::string& text) {
   std::error_code error;
   if (std::filesystem::is_directory(text, error)) {

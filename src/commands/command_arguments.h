@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +57,14 @@ struct NumberRange {
 // Throws UsageError "--lm: '9' is not a limiting magnitude from 1 to 8".
 float ParseNumberArgument(const std::string& option, const std::string& text,
                           const NumberRange& range);
+// The files that options name, "" for none: two that name one file (after removing "." and ".."
+// steps) are refused, since the second output would leave only itself. Throws UsageError "--csv
+// and --png name the same file 'out.png'".
+struct NamedFile {
+  const char* option;
+  const std::string& path;
+};
+void RefuseOneFileTwice(std::initializer_list<NamedFile> files);
 // A file to read or write for `option` ("--script"); an existing folder is refused (a missing
 // file is left to the reader or writer, whose error names it).
 std::string ParseFileArgument(const std::string& option, const std::string& text);

@@ -1,5 +1,6 @@
 #include "commands/profile_command.h"
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,8 @@ struct ProfileOptions {
   ProfileBinning binning;
   bool strict = false;
   bool json = false;
-  bool csv = false;
+  bool csv = false;     // on standard output
+  std::string csvFile;  // --csv=FILE
   std::string pngFile;
   bool help = false;
 };
@@ -87,9 +89,15 @@ ProfileOptions ParseProfileOptions(const std::vector<std::string>& args) {
   o.rules.maxC = NumberOr(found, "--max-c", kC, 5);
   o.strict = found.count("--strict") > 0;
   o.json = found.count("--json") > 0;
-  o.csv = found.count("--csv") > 0;
-  if (o.json && o.csv) throw UsageError("give either --json or --csv");
+  if (found.count("--csv")) {
+    o.csvFile = found.at("--csv").empty() ? "" : ParseFileArgument("--csv", found.at("--csv"));
+    o.csv = o.csvFile.empty();
+  }
+  if (o.json && o.csv) {
+    throw UsageError("--json and --csv both print on standard output: give one, or --csv=FILE");
+  }
   if (found.count("--png")) o.pngFile = ParseFileArgument("--png", found.at("--png"));
+  RefuseOneFileTwice({{"--csv", o.csvFile}, {"--png", o.pngFile}});
   return o;
 }
 
@@ -120,19 +128,26 @@ std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// What the plot takes from the data folder, read before the work so that a missing file ends
+// the command first.
+struct PlotMaterial {
+  StrokeFont font;
+  PictureColours palette;
+  std::array<std::string, 13> monthNames;
+};
+
 // The profile drawn (sheet/profile_plot.h) and written whole as a PNG picture in the sheet's
 // palette.
-void WritePlot(const std::string& path, const ProgramState& s, const PlanetSeries& series,
+void WritePlot(const std::string& path, const PlotMaterial& material, const PlanetSeries& series,
                const ProfileReport& report) {
   ProfilePlot plot;
   plot.title = report.code + " " + report.name + "  ZHR profile";
   plot.subtitle = PlotSubtitle(report);
   plot.maximumDeg = report.maximumDeg;
   plot.bins = report.profile.bins;
-  plot.monthNames = s.monthNames;
-  const Canvas canvas = DrawProfilePlot(ReadFontGlyphs(s.dataFolder + "pism.dat"), series, plot);
+  plot.monthNames = material.monthNames;
   const std::vector<std::uint8_t> png =
-      CanvasPng(canvas, SheetPalette(ReadSheetTemplate(s.dataFolder)), PngPacking::kSmall);
+      CanvasPng(DrawProfilePlot(material.font, series, plot), material.palette, PngPacking::kSmall);
   ReplaceFile(path, png.data(), png.size());
 }
 
@@ -164,13 +179,22 @@ int Profile(const ProfileOptions& o, std::ostream& out) {
   ProfileReport report;
   const ProfileShower shower = ShowerOf(*s, o, report);
   const PlanetSeries series = ReadPlanetSeries(s->dataFolder + "planet.dat");
+  std::optional<PlotMaterial> plot;
+  if (!o.pngFile.empty()) {
+    plot = PlotMaterial{ReadFontGlyphs(s->dataFolder + "pism.dat"),
+                        SheetPalette(ReadSheetTemplate(s->dataFolder)), s->monthNames};
+  }
   const VmdbSessions sessions =
       ReadVmdbSessions(o.sessionsFile, TextOf(ReadWholeFile(o.sessionsFile)), o.strict);
   const std::vector<std::uint8_t> ratesBytes = ReadWholeFile(o.ratesFile);
   const VmdbRates rates = ReadVmdbRates(o.ratesFile, TextOf(ratesBytes), sessions, o.strict);
   report.profile = ReduceMeteorProfile(series, shower, o.rules, o.binning, sessions, rates);
-  if (!o.pngFile.empty()) WritePlot(o.pngFile, *s, series, report);
+  if (!o.pngFile.empty()) WritePlot(o.pngFile, *plot, series, report);
   report.name = CodePageToUtf8(report.name);
+  if (!o.csvFile.empty()) {
+    const std::string csv = ProfileCsv(report);
+    ReplaceFile(o.csvFile, csv.data(), csv.size());
+  }
   if (o.json) {
     out << ProfileJson(report).dump() << "\n";
   } else if (o.csv) {
@@ -190,7 +214,7 @@ const CommandHelp& ProfileHelp() {
       "IMO's Visual Meteor Database, with every row of the rates accounted for.",
       {"--rates FILE --sessions FILE --shower CODE [--catalogue YEAR] [--data DIR] [--r R] "
        "[--bin DEG | --min-meteors N [--bin-max DEG]] [--min-altitude DEG] [--min-lm X] "
-       "[--max-f X] [--max-c X] [--strict] [--json | --csv] [--png FILE]"},
+       "[--max-f X] [--max-c X] [--strict] [--json] [--csv[=FILE]] [--png FILE]"},
       {
           {"--rates", "FILE",
            "the rates export (semicolon-separated): the meteors of each interval and shower",
@@ -222,7 +246,9 @@ const CommandHelp& ProfileHelp() {
            ValueKind::kFlag},
           {"--json", "", "print one JSON object with stable keys instead of the table",
            ValueKind::kFlag},
-          {"--csv", "", "print one CSV row per bin instead of the table", ValueKind::kFlag},
+          {"--csv", "FILE",
+           "print one CSV record per bin instead of the table; with =FILE write them into FILE",
+           ValueKind::kOptionalFile},
           {"--png", "FILE", "draw the profile into a PNG picture as well", ValueKind::kFile},
           HelpOptionHelp(),
       }};

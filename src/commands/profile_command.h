@@ -4,7 +4,7 @@
 //   skyrond profile --rates FILE --sessions FILE --shower CODE [--catalogue 2006|2007|2026]
 //                   [--data DIR] [--r R] [--bin DEG | --min-meteors N [--bin-max DEG]]
 //                   [--min-altitude DEG] [--min-lm X] [--max-f X] [--max-c X] [--strict]
-//                   [--json | --csv] [--png FILE]
+//                   [--json] [--csv[=FILE]] [--png FILE]
 //
 // The shower is one of the catalogue's (not a daytime stream), which gives its radiant with the
 // drift, the solar longitude of its maximum and r. The files are read by showers/vmdb_rates.h and

@@ -154,9 +154,12 @@ std::string ProfileText(const ProfileReport& report) {
 std::string PlotSubtitle(const ProfileReport& report) {
   int meteors = 0;
   for (const DatedProfileBin& bin : report.profile.bins) meteors += bin.bin.meteors;
-  return Formatted("r %.2f   bins %s   %d meteors in %d intervals   IMO %s", report.r,
-                   BinningText(report.binning).c_str(), meteors, report.profile.used,
-                   std::string(CatalogueLabel(report.catalogueFile)).substr(5, 4).c_str());
+  // The stroke font has no parentheses (their codes hold upsilon and phi).
+  std::string list(CatalogueLabel(report.catalogueFile));
+  std::erase(list, '(');
+  std::erase(list, ')');
+  return Formatted("r %.2f   bins %s   %d meteors in %d intervals   %s", report.r,
+                   BinningText(report.binning).c_str(), meteors, report.profile.used, list.c_str());
 }
 
 }  // namespace skyrond

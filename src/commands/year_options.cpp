@@ -1,9 +1,6 @@
 #include "commands/year_options.h"
 
 #include <cctype>
-#include <filesystem>
-#include <iterator>
-#include <utility>
 
 #include "astro/supported_dates.h"
 #include "commands/command_arguments.h"
@@ -48,23 +45,6 @@ std::vector<std::string> ShowerCodesArgument(const std::string& text) {
   return codes;
 }
 
-// Two outputs into one file would leave only the last.
-void RefuseOneFileTwice(const YearOptions& o) {
-  const std::pair<const char*, const std::string*> files[] = {
-      {"--csv", &o.csvFile}, {"--ics", &o.icsFile}, {"--png", &o.pngFile}};
-  for (std::size_t i = 0; i < std::size(files); ++i) {
-    for (std::size_t k = i + 1; k < std::size(files); ++k) {
-      const std::string& a = *files[i].second;
-      const std::string& b = *files[k].second;
-      if (!a.empty() && std::filesystem::path(a).lexically_normal() ==
-                            std::filesystem::path(b).lexically_normal()) {
-        throw UsageError(std::string(files[i].first) + " and " + files[k].first +
-                         " name the same file '" + a + "'");
-      }
-    }
-  }
-}
-
 }  // namespace
 
 YearOptions ParseYearOptions(const std::vector<std::string>& args) {
@@ -98,7 +78,7 @@ YearOptions ParseYearOptions(const std::vector<std::string>& args) {
   }
   if (found.count("--ics")) o.icsFile = ParseFileArgument("--ics", found.at("--ics"));
   if (found.count("--png")) o.pngFile = ParseFileArgument("--png", found.at("--png"));
-  RefuseOneFileTwice(o);
+  RefuseOneFileTwice({{"--csv", o.csvFile}, {"--ics", o.icsFile}, {"--png", o.pngFile}});
   return o;
 }
 

@@ -270,6 +270,17 @@ TEST(ProfileCommand, CsvHasOneRowPerBinUnderTheBinKeys) {
             "meteors,teff_h,partial\r\n" +
                 bin["solar_longitude_deg"].dump() + ",263.0,264.0," + bin["ut"].get<std::string>() +
                 "," + bin["zhr"].dump() + "," + bin["error"].dump() + ",,2,1,45,2.0,false\r\n");
+  // --csv=FILE writes the same records into the file, beside the JSON on standard output.
+  const ProfileRun both =
+      files.Run("TST", {"--csv=" + files.Path("bins.csv"), "--json", "--bin", "1"});
+  EXPECT_EQ(both.code, 0) << both.err;
+  EXPECT_EQ(testing::ReadBytes(files.Path("bins.csv")), run.out);
+  EXPECT_EQ(ordered_json::parse(both.out)["bins"][0], bin);
+  const std::string missing = files.Path("no-such-folder/bins.csv");
+  const ProfileRun failed = files.Run("TST", {"--csv=" + missing});
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_NE(failed.err.find(missing + ": the file cannot be written"), std::string::npos);
+  EXPECT_EQ(failed.out, "");
 }
 
 TEST(ProfileCommand, DrawsThePlotIntoAPngWrittenWhole) {
@@ -338,22 +349,24 @@ TEST(ProfileCommand, BadOptionsExitWithTwo) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"--bin", "0"}, "--bin: 0 is outside 0.01..10 degrees"},
-      {{"--bin", "11"}, "--bin: 11 is outside 0.01..10 degrees"},
-      {{"--bin", "wide"}, "--bin: 'wide' is not a number"},
-      {{"--max-c", "0x10"}, "--max-c: '0x10' is not a number"},
-      {{"--min-lm", "6 "}, "--min-lm: '6 ' is not a number"},
+      {{"--bin", "0"}, "--bin: '0' is not a bin width from 0.01 to 10 degrees"},
+      {{"--bin", "11"}, "--bin: '11' is not a bin width from 0.01 to 10 degrees"},
+      {{"--bin", "wide"}, "--bin: 'wide' is not a bin width from 0.01 to 10 degrees"},
+      {{"--max-c", "0x10"}, "--max-c: '0x10' is not a correction C from 0.1 to 1000"},
       {{"--bin", "0.5", "--min-meteors", "10"}, "give either --bin or --min-meteors"},
       {{"--bin-max", "3"}, "--bin-max is the widest a grown bin may be"},
-      {{"--min-meteors", "0"}, "--min-meteors: 0 is outside 1..1000000"},
-      {{"--min-meteors", "2.5"}, "--min-meteors: '2.5' is not a whole number"},
-      {{"--min-meteors", "5", "--bin-max", "0"}, "--bin-max: 0 is outside 0.01..10 degrees"},
-      {{"--r", "6"}, "--r: 6 is outside 1..5"},
-      {{"--min-altitude", "-5"}, "--min-altitude: -5 is outside 0..90 degrees"},
-      {{"--min-lm", "9"}, "--min-lm: 9 is outside 0..8"},
-      {{"--max-f", "0.5"}, "--max-f: 0.5 is outside 1..10"},
-      {{"--max-c", "0"}, "--max-c: 0 is outside 0.1..1000"},
-      {{"--json", "--csv"}, "give either --json or --csv"},
+      {{"--min-meteors", "0"}, "--min-meteors: '0' is not a whole number of meteors from 1 to"},
+      {{"--min-meteors", "2.5"}, "--min-meteors: '2.5' is not a whole number of meteors"},
+      {{"--min-meteors", "5", "--bin-max", "0"},
+       "--bin-max: '0' is not a bin width from 0.01 to 10 degrees"},
+      {{"--r", "6"}, "--r: '6' is not a population index from 1 to 5"},
+      {{"--min-altitude", "-5"}, "--min-altitude: '-5' is not an altitude from 0 to 90 degrees"},
+      {{"--min-lm", "9"}, "--min-lm: '9' is not a limiting magnitude from 0 to 8"},
+      {{"--max-f", "0.5"}, "--max-f: '0.5' is not a cloud correction F from 1 to 10"},
+      {{"--max-c", "0"}, "--max-c: '0' is not a correction C from 0.1 to 1000"},
+      {{"--json", "--csv"}, "--json and --csv both print on standard output"},
+      {{"--csv=" + files.Path("out"), "--png", files.Path("./out")},
+       "--csv and --png name the same file"},
       {{"--catalogue", "1999"}, "--catalogue: '1999' is not one of the lists"},
       {{"--strict=yes"}, "--strict takes no value"},
       {{"--colour", "red"}, "unknown argument '--colour'"},
