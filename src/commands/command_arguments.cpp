@@ -143,6 +143,19 @@ float ParseNumberArgument(const std::string& option, const std::string& text,
   return v;
 }
 
+TableOutputs ReadTableOutputs(const std::map<std::string, std::string>& found) {
+  TableOutputs t;
+  t.json = found.count("--json") > 0;
+  if (found.count("--csv")) {
+    t.csvFile = found.at("--csv").empty() ? "" : ParseFileArgument("--csv", found.at("--csv"));
+    t.csv = t.csvFile.empty();
+  }
+  if (t.json && t.csv) {
+    throw UsageError("--json and --csv both print on standard output: give one, or --csv=FILE");
+  }
+  return t;
+}
+
 void RefuseOneFileTwice(std::initializer_list<NamedFile> files) {
   for (auto a = files.begin(); a != files.end(); ++a) {
     for (auto b = a + 1; b != files.end(); ++b) {

@@ -57,6 +57,15 @@ struct NumberRange {
 // Throws UsageError "--lm: '9' is not a limiting magnitude from 1 to 8".
 float ParseNumberArgument(const std::string& option, const std::string& text,
                           const NumberRange& range);
+// Where a command's tables go: --json (a flag) and --csv[=FILE], the CSV on standard output
+// (`csv`) or into FILE (`csvFile`, checked by ParseFileArgument). Throws UsageError when both
+// would print on standard output.
+struct TableOutputs {
+  bool json = false;
+  bool csv = false;
+  std::string csvFile;
+};
+TableOutputs ReadTableOutputs(const std::map<std::string, std::string>& found);
 // The files that options name, "" for none: two that name one file (after removing "." and ".."
 // steps) are refused, since the second output would leave only itself. Throws UsageError "--csv
 // and --png name the same file 'out.png'".

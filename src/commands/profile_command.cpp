@@ -88,14 +88,10 @@ ProfileOptions ParseProfileOptions(const std::vector<std::string>& args) {
   o.rules.maxF = NumberOr(found, "--max-f", kF, 1.5f);
   o.rules.maxC = NumberOr(found, "--max-c", kC, 5);
   o.strict = found.count("--strict") > 0;
-  o.json = found.count("--json") > 0;
-  if (found.count("--csv")) {
-    o.csvFile = found.at("--csv").empty() ? "" : ParseFileArgument("--csv", found.at("--csv"));
-    o.csv = o.csvFile.empty();
-  }
-  if (o.json && o.csv) {
-    throw UsageError("--json and --csv both print on standard output: give one, or --csv=FILE");
-  }
+  const TableOutputs tables = ReadTableOutputs(found);
+  o.json = tables.json;
+  o.csv = tables.csv;
+  o.csvFile = tables.csvFile;
   if (found.count("--png")) o.pngFile = ParseFileArgument("--png", found.at("--png"));
   RefuseOneFileTwice({{"--csv", o.csvFile}, {"--png", o.pngFile}});
   return o;

@@ -68,14 +68,10 @@ YearOptions ParseYearOptions(const std::vector<std::string>& args) {
     o.minZhr = ParseNumberArgument("--min-zhr", found.at("--min-zhr"),
                                    {0, 100000, true, false, "a ZHR from 0 to 100000"});
   }
-  o.json = found.count("--json") > 0;
-  if (found.count("--csv")) {
-    o.csvFile = found.at("--csv").empty() ? "" : ParseFileArgument("--csv", found.at("--csv"));
-    o.csv = o.csvFile.empty();
-  }
-  if (o.json && o.csv) {
-    throw UsageError("--json and --csv both print on standard output: give one, or --csv=FILE");
-  }
+  const TableOutputs tables = ReadTableOutputs(found);
+  o.json = tables.json;
+  o.csv = tables.csv;
+  o.csvFile = tables.csvFile;
   if (found.count("--ics")) o.icsFile = ParseFileArgument("--ics", found.at("--ics"));
   if (found.count("--png")) o.pngFile = ParseFileArgument("--png", found.at("--png"));
   RefuseOneFileTwice({{"--csv", o.csvFile}, {"--ics", o.icsFile}, {"--png", o.pngFile}});
