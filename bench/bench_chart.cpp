@@ -1,8 +1,8 @@
 // A full sky-chart redraw (DrawSkyChart) in the all-sky view and in the detail chart at zoom 1 to
-// 6: with the star list rebuilt from the star file, as after a change of the view, and without,
-// as after a change of an option or a panel. The detail chart is centred on the Perseid radiant
-// on 2007-08-12 at 21:00 at Calar Alto, with the Milky Way, figures and stars on (level 1). The
-// southern redraw shows both Magellanic Clouds: Sutherland on 2026-05-06 at 04:30, the detail
+// 6: with the star list rebuilt from the star catalogue, as after a change of the view, and
+// without, as after a change of an option or a panel. The detail chart is centred on the Perseid
+// radiant on 2007-08-12 at 21:00 at Calar Alto, with the Milky Way, figures and stars on (level 1).
+// The southern redraw shows both Magellanic Clouds: Sutherland on 2026-05-06 at 04:30, the detail
 // chart centred on the Large Magellanic Cloud, the star list kept.
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,6 @@ void BM_DrawSkyChart(benchmark::State& state) {
     benchmark::DoNotOptimize(s->screen.Page().data());
   }
   state.counters["stars"] = static_cast<double>(s->starList.entries.size());
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK(BM_DrawSkyChart)
     ->ArgNames({"zoom", "rebuild"})
@@ -55,7 +54,6 @@ void BM_DrawSkyChartSouth(benchmark::State& state) {
     skyrond::DrawSkyChart(*s);
     benchmark::DoNotOptimize(s->screen.Page().data());
   }
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK(BM_DrawSkyChartSouth)->ArgName("zoom")->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 

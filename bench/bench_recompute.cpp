@@ -18,7 +18,6 @@ void BM_RecomputeAndRedraw(benchmark::State& state) {
     skyrond::RecomputeAndRedraw(*s);
     benchmark::DoNotOptimize(s->screen.Page().data());
   }
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK(BM_RecomputeAndRedraw)->Unit(benchmark::kMicrosecond);
 

@@ -40,7 +40,6 @@ void BM_MakeObservationSheet(benchmark::State& state, skyrond::SheetCopies copie
     }
   }
   fs::remove_all(kFolder);
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK_CAPTURE(BM_MakeObservationSheet, bmp, skyrond::SheetCopies{})
     ->Unit(benchmark::kMillisecond);
@@ -56,7 +55,6 @@ void BM_EncodeSheetPng(benchmark::State& state, skyrond::PngPacking packing) {
   const std::vector<std::uint8_t> bmp((std::istreambuf_iterator<char>(in)),
                                       std::istreambuf_iterator<char>());
   fs::remove_all(kFolder);
-  skyrond::ExitProgram(*s);
   skyrond::IndexedPicture picture;
   picture.width = 2000;
   picture.height = 1500;

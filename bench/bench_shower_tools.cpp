@@ -30,7 +30,6 @@ void BM_SearchShowerMaximum(benchmark::State& state) {
     s->clock = start;
     benchmark::DoNotOptimize(skyrond::SearchShowerMaximum(*s, 8, 13, 140.0f));
   }
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK(BM_SearchShowerMaximum)->Unit(benchmark::kMicrosecond);
 
@@ -47,7 +46,6 @@ void BM_ShowShowerInformation(benchmark::State& state) {
     skyrond::ShowShowerInformation(*s);
     benchmark::DoNotOptimize(s->screen.Page().data());
   }
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK(BM_ShowShowerInformation)->Unit(benchmark::kMicrosecond);
 
@@ -61,7 +59,6 @@ void BM_ZhrRecalculate(benchmark::State& state) {
     skyrond::ZhrRecalculate(*s);
     benchmark::DoNotOptimize(s->screen.Page().data());
   }
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK(BM_ZhrRecalculate)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +69,6 @@ void BM_ShowCatalogueList(benchmark::State& state) {
     skyrond::ShowCatalogueList(*s);
     benchmark::DoNotOptimize(s->screen.Page().data());
   }
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK(BM_ShowCatalogueList)->Unit(benchmark::kMicrosecond);
 
@@ -82,7 +78,6 @@ void BM_ShowHelp(benchmark::State& state) {
     skyrond::ShowHelp(*s);
     benchmark::DoNotOptimize(s->screen.Page().data());
   }
-  skyrond::ExitProgram(*s);
 }
 BENCHMARK(BM_ShowHelp)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
-// Random-access readers on arbitrary bytes: every outcome is records or a DataError.
+// Record-file readers on arbitrary bytes: every outcome is records or a DataError.
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/data_error.h"
 #include "data/reference_files.h"
@@ -15,12 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Expecting([&] { skyrond::ReadFontGlyphs(path); });
   Expecting([&] { skyrond::ReadMilkyWayOutline(path); });
   Expecting([&] { skyrond::ReadMilkyWaySeeds(path); });
-  std::FILE* catalogue = skyrond::OpenStarCatalogue(path);
-  // Records around the end of the file, and the numbers no file has.
-  const int last = static_cast<int>(size / skyrond::kStarRecordLength) + 2;
-  for (int record : {-1, 0, 1, last - 2, last - 1, last, 2147483647}) {
-    Expecting([&] { skyrond::ReadStarRecord(catalogue, record); });
+  // The star catalogue with zones that end within the file, at its end and beyond it.
+  const int records = static_cast<int>(size / skyrond::kStarRecordLength);
+  for (int count : {0, records - 1, records, records + 1}) {
+    std::array<skyrond::StarZone, skyrond::kStarZoneCount + 1> zones{};
+    zones[1] = {1, count};
+    zones[skyrond::kStarZoneCount] = {records > 0 ? records : 1, 1};
+    Expecting([&] { skyrond::ReadStarCatalogue(path, zones); });
   }
-  std::fclose(catalogue);
   return 0;
 }

@@ -75,9 +75,8 @@ void DrawBoundaries(ProgramState& s) {
 }
 
 void DrawConstellationNames(ProgramState& s) {
-  std::vector<ConstellationLabel> labels = ReadConstellationLabels(s.dataFolder + "const.txt");
   s.screen.DrawTurtle("c3");
-  for (const ConstellationLabel& label : labels) {
+  for (const ConstellationLabel& label : s.constellationLabels) {
     ChartPoint p;
     if (!ProjectVisible(s, label.ra, label.dec, p)) continue;
     for (std::size_t k = 0; k < 3 && k < label.labelText.size(); ++k) {

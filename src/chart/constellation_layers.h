@@ -16,7 +16,7 @@ Equatorial PrecessB1875(float ra, float dec);
 int MaxBoundarySteps(float from, float to, float step);
 // IAU boundaries (equinox B1875, precessed when drawn), dashed in colour 3.
 void DrawBoundaries(ProgramState& s);
-// The three-letter abbreviations read from "const.txt", in colour 3.
+// The three-letter abbreviations of the constellation labels, in colour 3.
 void DrawConstellationNames(ProgramState& s);
 // The 30 limiting-magnitude areas in colour 9 with their numbers in colour 4.
 void DrawLmAreas(ProgramState& s);

@@ -5,7 +5,6 @@
 #include "astro/angles.h"
 #include "chart/chart_projection_use.h"
 #include "data/reference_files.h"
-#include "data/star_zone_reader.h"
 
 namespace skyrond {
 namespace {
@@ -35,21 +34,21 @@ void SelectZones(ProgramState& s) {
 }
 
 // Appends the stars of one zone down to the limit; a zone is sorted brightest first, so the
-// first fainter record ends it.
+// first fainter record ends it. Start-up has checked that every zone lies within the catalogue.
 void AddZoneStars(ProgramState& s, const StarZone& zone, int limit) {
+  if (zone.recordCount <= 0) return;
   const bool screen = s.chartView.target == ChartTarget::kScreen;
-  ReadZoneStars(s.starCatalogueFile, s.dataFolder + "katalog.dat", zone,
-                [&](const StarRecord& star) {
-                  const int mag10 = static_cast<int>(std::floor(star.magnitude * 10));
-                  if (mag10 > limit) return false;
-                  ChartPoint p;
-                  if (!ProjectVisible(s, star.ra, star.dec, p)) return true;
-                  if (screen && (std::fabs(p.x) > 310 || std::fabs(p.y) > 230)) return true;
-                  s.starList.entries.push_back({static_cast<std::int16_t>(std::nearbyint(p.x)),
-                                                static_cast<std::int16_t>(std::nearbyint(p.y)),
-                                                static_cast<std::int16_t>(mag10)});
-                  return true;
-                });
+  const auto first = s.starCatalogue.begin() + (zone.firstRecord - 1);
+  for (auto star = first; star != first + zone.recordCount; ++star) {
+    const int mag10 = static_cast<int>(std::floor(star->magnitude * 10));
+    if (mag10 > limit) return;
+    ChartPoint p;
+    if (!ProjectVisible(s, star->ra, star->dec, p)) continue;
+    if (screen && (std::fabs(p.x) > 310 || std::fabs(p.y) > 230)) continue;
+    s.starList.entries.push_back({static_cast<std::int16_t>(std::nearbyint(p.x)),
+                                  static_cast<std::int16_t>(std::nearbyint(p.y)),
+                                  static_cast<std::int16_t>(mag10)});
+  }
 }
 
 // One end of a Milky Way outline segment: usable when it passes the cut-off of the zoom, is
@@ -109,7 +108,7 @@ void DrawMilkyWay(ProgramState& s) {
   Screen& scr = s.screen;
   const float cutOff = s.zoomStep / 10.0f - 0.4f;
   OutlineEnd last;
-  for (const MilkyWaySegment& m : ReadMilkyWayOutline(s.dataFolder + "mw1.dat")) {
+  for (const MilkyWaySegment& m : s.milkyWayOutline) {
     const bool continues = last.known && last.ra == m.ra1 && last.dec == m.dec1;
     const OutlineEnd a = continues ? last : EvaluateOutlineEnd(s, m.ra1, m.dec1, cutOff);
     const OutlineEnd b = EvaluateOutlineEnd(s, m.ra2, m.dec2, cutOff);
@@ -121,7 +120,7 @@ void DrawMilkyWay(ProgramState& s) {
     scr.DrawLine(a.p.x, a.p.y, b.p.x, b.p.y, 5);
   }
   if (s.chartMode == kAllSkyView) scr.DrawCircle(95, -28, 200, 5);
-  for (const MilkyWaySeed& seed : ReadMilkyWaySeeds(s.dataFolder + "mw3.dat")) {
+  for (const MilkyWaySeed& seed : s.milkyWaySeeds) {
     ChartPoint p;
     if (ProjectVisible(s, seed.ra, seed.dec, p)) scr.FloodFill(p.x, p.y, 5, 5);
   }

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -201,14 +200,35 @@ struct FigureSegment {
   float ra1 = 0, dec1 = 0, ra2 = 0, dec2 = 0;
 };
 
+// One constellation label of "const.txt".
+struct ConstellationLabel {
+  std::string firstText;   // not used
+  std::string secondText;  // not used
+  std::string labelText;   // its first three characters are the label
+  float ra = 0;            // label position, radians, J2000
+  float dec = 0;
+
+  std::string Label() const { return labelText.substr(0, 3); }
+};
+
+// One Milky Way outline piece of "mw1.dat", radians, J2000.
+struct MilkyWaySegment {
+  float ra1 = 0, dec1 = 0, ra2 = 0, dec2 = 0;
+};
+
+// One Milky Way fill seed of "mw3.dat", radians, J2000.
+struct MilkyWaySeed {
+  float ra = 0, dec = 0;
+};
+
 struct StarZone {
   int firstRecord = 1;
   int recordCount = 0;
 };
 
+// A star of "katalog.dat": its place (radians, J2000) and visual magnitude.
 struct StarRecord {
   float ra = 0, dec = 0, magnitude = 0;
-  std::string text;  // the 40 bytes of text fields
 };
 
 struct PaletteEntry {
@@ -362,12 +382,15 @@ struct ProgramState {
   std::array<std::int16_t, (kLmAreas + 1) * kLmCounts> lmStarCounts{};  // [t + 31 n]
   std::array<BoundarySegment, 807> boundarySegments{};                  // 1..806
   std::array<FigureSegment, 565> figureSegments{};                      // 1..564
-  std::array<StarZone, 163> starZoneIndex{};                            // 1..162
+  std::vector<ConstellationLabel> constellationLabels;
+  std::vector<MilkyWaySegment> milkyWayOutline;
+  std::vector<MilkyWaySeed> milkyWaySeeds;
+  std::array<StarZone, 163> starZoneIndex{};  // 1..162
+  std::vector<StarRecord> starCatalogue;      // record k at index k - 1
   ImageBlock glyphStrip;
   ImageBlock iconStrip;
   std::array<PaletteEntry, 16> paletteTable{};
   HelpLines helpText{};
-  std::FILE* starCatalogueFile = nullptr;
   ImageBlock pointerImage;
   StarList starList;
   std::vector<int> zoneList;

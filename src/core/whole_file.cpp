@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,22 +13,16 @@
 namespace skyrond {
 namespace {
 
-// Closes the descriptor unless it was handed on.
+// Closes the descriptor.
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
-  Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int Get() const { return fd_; }
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
 
  private:
   int fd_;
@@ -46,21 +41,18 @@ std::string TooLarge(std::size_t bytes) {
          std::to_string(kMaxFileBytes) + " a file may hold";
 }
 
-// Opens the file without blocking (a FIFO would otherwise wait for a writer) and keeps it only
-// when it is a regular file within the size limit.
-Descriptor OpenChecked(const std::string& path) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) throw DataError(path + ": " + OpenFailure(errno));
+// Checks that the open file is a regular file within the size limit and returns its size. The
+// file is opened without blocking (a FIFO would otherwise wait for a writer); reads then block.
+std::size_t CheckedSize(const std::string& path, const Descriptor& fd) {
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) throw DataError(path + ": " + OpenFailure(errno));
   if (!S_ISREG(info.st_mode)) {
     throw DataError(path + ": the file is " + KindOf(info.st_mode) + ", not a regular file");
   }
-  if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
-    throw DataError(path + ": " + TooLarge(static_cast<std::size_t>(info.st_size)));
-  }
+  const auto size = static_cast<std::size_t>(info.st_size);
+  if (size > kMaxFileBytes) throw DataError(path + ": " + TooLarge(size));
   ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
-  return fd;
+  return size;
 }
 
 }  // namespace
@@ -71,27 +63,26 @@ std::string OpenFailure(int errorNumber) {
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  const Descriptor fd = OpenChecked(path);
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t buffer[65536];
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Get() < 0) throw DataError(path + ": " + OpenFailure(errno));
+  // A byte more than the file holds: the read after the one that takes the whole file finds its
+  // end without a larger buffer.
+  std::vector<std::uint8_t> bytes(CheckedSize(path, fd) + 1);
+  std::size_t held = 0;
   for (;;) {
-    const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+    if (held == bytes.size()) {
+      // A file that grows while it is read is held to the same limit.
+      if (held > kMaxFileBytes) throw DataError(path + ": " + TooLarge(held));
+      bytes.resize(std::min(2 * held, kMaxFileBytes + 1));
+    }
+    const ssize_t got = ::read(fd.Get(), bytes.data() + held, bytes.size() - held);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw DataError(path + ": " + OpenFailure(errno));
     if (got == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + got);
-    // A file that grows while it is read is held to the same limit.
-    if (bytes.size() > kMaxFileBytes) throw DataError(path + ": " + TooLarge(bytes.size()));
+    held += static_cast<std::size_t>(got);
   }
+  bytes.resize(held);
   return bytes;
-}
-
-std::FILE* OpenRegularFile(const std::string& path) {
-  Descriptor fd = OpenChecked(path);
-  std::FILE* file = ::fdopen(fd.Get(), "rb");
-  if (file == nullptr) throw DataError(path + ": " + OpenFailure(errno));
-  fd.Release();
-  return file;
 }
 
 }  // namespace skyrond

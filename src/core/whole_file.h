@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,11 @@ namespace skyrond {
 // catalogue of about 2 MB).
 constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 
-// The bytes of a file. Throws DataError "<path>: the file is missing", "<path>: the file is a
-// folder, not a regular file" (a FIFO, a device, a socket alike), "<path>: the file holds N
-// bytes, more than the 67108864 a file may hold" or "<path>: the file cannot be read (<reason>)".
+// The bytes of a file, read with one read of the size the file has when it is opened (and more
+// while it grows). Throws DataError "<path>: the file is missing", "<path>: the file is a folder,
+// not a regular file" (a FIFO, a device, a socket alike), "<path>: the file holds N bytes, more
+// than the 67108864 a file may hold" or "<path>: the file cannot be read (<reason>)".
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
-
-// Opens a regular file of at most kMaxFileBytes for reading, for the files kept open (the star
-// catalogue); the caller closes it with std::fclose. Throws DataError as ReadWholeFile does.
-std::FILE* OpenRegularFile(const std::string& path);
 
 // The error text of a failed open: "the file is missing" or "the file cannot be read (<reason>)".
 std::string OpenFailure(int errorNumber);

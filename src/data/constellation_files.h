@@ -36,16 +36,6 @@ std::array<BoundarySegment, kBoundarySegmentCount + 1> ReadBoundarySegments(
 // entries 1..564, divided by 10000. Positions out of the sky's range are errors.
 std::array<FigureSegment, kFigureSegmentCount + 1> ReadFigureSegments(const std::string& path);
 
-struct ConstellationLabel {
-  std::string firstText;   // not used
-  std::string secondText;  // not used
-  std::string labelText;   // its first three characters are the label
-  float ra = 0;            // label position, radians, J2000
-  float dec = 0;
-
-  std::string Label() const { return labelText.substr(0, 3); }
-};
-
 // "const.txt": 89 records of three text items and two number items (a position out of the
 // sky's range is an error).
 std::vector<ConstellationLabel> ReadConstellationLabels(const std::string& path);

@@ -1,8 +1,6 @@
 #include "data/record_file.h"
 
 #include <bit>
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 #include "core/data_error.h"
@@ -18,13 +16,19 @@ std::string EndsEarly(const std::string& path, std::size_t record) {
 }  // namespace
 
 std::int16_t Record::Int16At(std::size_t offset) const {
-  const auto value = static_cast<std::uint16_t>(bytes_.at(offset) | bytes_.at(offset + 1) << 8);
+  if (offset > bytes_.size() || bytes_.size() - offset < 2) {
+    throw std::out_of_range("integer field beyond the record");
+  }
+  const auto value = static_cast<std::uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8);
   return static_cast<std::int16_t>(value);
 }
 
 float Record::SingleAt(std::size_t offset) const {
+  if (offset > bytes_.size() || bytes_.size() - offset < 4) {
+    throw std::out_of_range("single field beyond the record");
+  }
   std::uint32_t bits = 0;
-  for (std::size_t k = 0; k < 4; ++k) bits |= std::uint32_t{bytes_.at(offset + k)} << (8 * k);
+  for (std::size_t k = 0; k < 4; ++k) bits |= std::uint32_t{bytes_[offset + k]} << (8 * k);
   return std::bit_cast<float>(bits);
 }
 
@@ -37,7 +41,9 @@ std::string Record::TextAt(std::size_t offset, std::size_t length) const {
 }
 
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength)
-    : path_(path), recordLength_(recordLength), contents_(ReadWholeFile(path)) {}
+    : path_(path), recordLength_(recordLength), contents_(ReadWholeFile(path)) {
+  contents_.resize(RecordCount() * recordLength_, 0);
+}
 
 std::size_t RecordFile::RecordCount() const {
   return (contents_.size() + recordLength_ - 1) / recordLength_;
@@ -51,35 +57,7 @@ void RecordFile::RequireRecords(std::size_t count) const {
 
 Record RecordFile::Read(std::size_t record) const {
   if (record < 1 || record > RecordCount()) throw DataError(EndsEarly(path_, record));
-  const std::size_t start = (record - 1) * recordLength_;
-  const std::size_t length = std::min(recordLength_, contents_.size() - start);
-  std::vector<std::uint8_t> bytes(recordLength_, 0);
-  std::memcpy(bytes.data(), contents_.data() + start, length);
-  return Record(std::move(bytes));
-}
-
-Record ReadRecordAt(std::FILE* file, const std::string& fileName, std::size_t recordLength,
-                    long record) {
-  if (record < 1) {
-    throw DataError(fileName + ": record " + std::to_string(record) + ": there is no such record");
-  }
-  std::vector<std::uint8_t> bytes(recordLength, 0);
-  const long start = (record - 1) * static_cast<long>(recordLength);
-  if (std::fseek(file, start, SEEK_SET) != 0) {
-    throw DataError(fileName + ": record " + std::to_string(record) +
-                    ": the file cannot be read (" + std::strerror(errno) + ")");
-  }
-  const std::size_t got = std::fread(bytes.data(), 1, recordLength, file);
-  if (std::ferror(file)) {
-    std::clearerr(file);
-    throw DataError(fileName + ": record " + std::to_string(record) +
-                    ": the file cannot be read (" + std::strerror(errno) + ")");
-  }
-  if (got == 0) {
-    std::clearerr(file);
-    throw DataError(EndsEarly(fileName, static_cast<std::size_t>(record)));
-  }
-  return Record(std::move(bytes));
+  return Record(std::span(contents_).subspan((record - 1) * recordLength_, recordLength_));
 }
 
 }  // namespace skyrond

@@ -1,29 +1,29 @@
-// Random-access files of fixed-length records numbered from 1. Numeric fields are little-endian:
-// 16-bit signed integers and IEEE-754 single-precision floats. A short last record is padded with
-// zero bytes; a record that starts past the end of the file is an error.
+// Files of fixed-length records numbered from 1, held in memory. Numeric fields are
+// little-endian: 16-bit signed integers and IEEE-754 single-precision floats. A short last record
+// is padded with zero bytes; a record that starts past the end of the file is an error.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace skyrond {
 
-// One record's bytes with field access by byte offset (from 0).
+// One record's bytes with field access by byte offset (from 0): a view into the RecordFile it was
+// read from, valid while that file lives.
 class Record {
  public:
-  explicit Record(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  explicit Record(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   std::int16_t Int16At(std::size_t offset) const;
   float SingleAt(std::size_t offset) const;
   std::string TextAt(std::size_t offset, std::size_t length) const;
-  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  std::span<const std::uint8_t> Bytes() const { return bytes_; }
 
  private:
-  std::vector<std::uint8_t> bytes_;
+  std::span<const std::uint8_t> bytes_;
 };
 
 // A whole record file held in memory (the small reference files).
@@ -44,12 +44,7 @@ class RecordFile {
  private:
   std::string path_;
   std::size_t recordLength_;
-  std::vector<std::uint8_t> contents_;
+  std::vector<std::uint8_t> contents_;  // padded to whole records
 };
-
-// Reads record `record` (from 1) of an open file, for files kept open (the star catalogue).
-// Throws DataError naming fileName and the record when it starts past the end or cannot be read.
-Record ReadRecordAt(std::FILE* file, const std::string& fileName, std::size_t recordLength,
-                    long record);
 
 }  // namespace skyrond

@@ -4,7 +4,6 @@
 
 #include "core/data_error.h"
 #include "core/number_text.h"
-#include "core/whole_file.h"
 #include "data/record_file.h"
 #include "data/text_items.h"
 #include "data/whole_number_item.h"
@@ -22,25 +21,28 @@ void CheckStarValue(const std::string& path, std::size_t record, const char* wha
                   OutOfRange(what, value, range));
 }
 
-void CheckZone(const std::string& path, const RecordFile& file, int z, const StarZone& zone) {
+StarRecord StarFromRecord(const Record& bytes) {
+  return {bytes.SingleAt(0), bytes.SingleAt(4), bytes.SingleAt(8)};
+}
+
+void CheckZone(const std::string& path, const std::vector<StarRecord>& stars, int z,
+               const StarZone& zone) {
   if (zone.recordCount <= 0) return;
   const std::size_t first = static_cast<std::size_t>(zone.firstRecord);
   const std::size_t last = first + static_cast<std::size_t>(zone.recordCount) - 1;
-  if (last > file.RecordCount()) {
+  if (last > stars.size()) {
     throw DataError(path + ": zone " + std::to_string(z) + " of the zone index takes records " +
                     std::to_string(first) + ".." + std::to_string(last) + ", the file holds " +
-                    std::to_string(file.RecordCount()));
+                    std::to_string(stars.size()));
   }
-  float previous = file.Read(first).SingleAt(8);
   for (std::size_t k = first + 1; k <= last; ++k) {
-    const float magnitude = file.Read(k).SingleAt(8);
+    const float previous = stars[k - 2].magnitude, magnitude = stars[k - 1].magnitude;
     if (magnitude < previous) {
       throw DataError(path + ": record " + std::to_string(k) + ": the magnitude " +
                       PlainNumber(magnitude) + " is brighter than " + PlainNumber(previous) +
                       " before it in zone " + std::to_string(z) +
                       ", whose stars must run from bright to faint");
     }
-    previous = magnitude;
   }
 }
 
@@ -63,29 +65,20 @@ std::array<StarZone, kStarZoneCount + 1> ReadStarZoneIndex(const std::string& pa
   return zones;
 }
 
-std::FILE* OpenStarCatalogue(const std::string& path) {
-  return OpenRegularFile(path);
-}
-
-void CheckStarCatalogue(const std::string& path,
-                        const std::array<StarZone, kStarZoneCount + 1>& zones) {
+std::vector<StarRecord> ReadStarCatalogue(const std::string& path,
+                                          const std::array<StarZone, kStarZoneCount + 1>& zones) {
   const RecordFile file(path, kStarRecordLength);
+  std::vector<StarRecord> stars;
+  stars.reserve(file.RecordCount());
   for (std::size_t k = 1; k <= file.RecordCount(); ++k) {
-    const StarRecord star = StarFromRecord(file.Read(k), false);
+    const StarRecord star = StarFromRecord(file.Read(k));
     CheckStarValue(path, k, "the right ascension", star.ra, kRightAscensionRange);
     CheckStarValue(path, k, "the declination", star.dec, kDeclinationRange);
     CheckStarValue(path, k, "the magnitude", star.magnitude, kStarMagnitudeRange);
+    stars.push_back(star);
   }
-  for (int z = 1; z <= kStarZoneCount; ++z) CheckZone(path, file, z, zones[z]);
-}
-
-StarRecord StarFromRecord(const Record& bytes, bool withText) {
-  return {bytes.SingleAt(0), bytes.SingleAt(4), bytes.SingleAt(8),
-          withText ? bytes.TextAt(12, 40) : std::string()};
-}
-
-StarRecord ReadStarRecord(std::FILE* file, int record, const std::string& fileName) {
-  return StarFromRecord(ReadRecordAt(file, fileName, kStarRecordLength, record), true);
+  for (int z = 1; z <= kStarZoneCount; ++z) CheckZone(path, stars, z, zones[z]);
+  return stars;
 }
 
 }  // namespace skyrond

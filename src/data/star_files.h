@@ -1,12 +1,11 @@
-// The star catalogue "katalog.dat" (kept open, read record by record) and its zone index "ki.dat".
+// The star catalogue "katalog.dat" (held in memory) and its zone index "ki.dat".
 #pragma once
 
 #include <array>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
-#include "data/record_file.h"
 #include "data/value_range.h"
 
 namespace skyrond {
@@ -22,26 +21,15 @@ constexpr ValueRange kStarMagnitudeRange{-2, 25};
 // band b (0..8, from -90 degrees in 20-degree steps) and right-ascension cell c (0..17).
 std::array<StarZone, kStarZoneCount + 1> ReadStarZoneIndex(const std::string& path);
 
-// Opens the catalogue for reading records; the caller closes it with std::fclose. Throws
-// DataError when the file is missing or cannot be opened.
-std::FILE* OpenStarCatalogue(const std::string& path);
-
-// Reads the whole catalogue once and checks it against the zone index: every record's right
-// ascension (0..2 pi), declination (-pi/2..pi/2) and magnitude (kStarMagnitudeRange), every
-// zone within the file, and within a zone the magnitudes from bright to faint (the chart stops
-// reading a zone at its first star too faint to draw). Throws DataError naming the file, the
-// record and the field, for example "skd/katalog.dat: record 12: the magnitude is 1E+30, not
-// within -2..25".
-void CheckStarCatalogue(const std::string& path,
-                        const std::array<StarZone, kStarZoneCount + 1>& zones);
-
-// Record `record` (from 1): bytes 1-4 ra, 5-8 dec (radians, J2000), 9-12 visual magnitude, then
-// 40 bytes of text fields. Throws DataError naming fileName and the record when the record starts
-// past the end of the file or cannot be read.
-// The star of one 52-byte record: right ascension, declination and magnitude (little-endian
-// singles at bytes 0, 4, 8), and the 40 bytes of text fields when withText is set.
-StarRecord StarFromRecord(const Record& bytes, bool withText);
-
-StarRecord ReadStarRecord(std::FILE* file, int record, const std::string& fileName = "katalog.dat");
+// Reads the whole catalogue "katalog.dat" once and checks it against the zone index: every
+// record's right ascension (0..2 pi), declination (-pi/2..pi/2) and magnitude
+// (kStarMagnitudeRange), every zone within the file, and within a zone the magnitudes from bright
+// to faint (the chart stops reading a zone at its first star too faint to draw). Record k is
+// returned at index k - 1: bytes 1-4 ra, 5-8 dec (radians, J2000), 9-12 visual magnitude
+// (little-endian singles), then 40 bytes of text fields that the program does not use. Throws
+// DataError naming the file, the record and the field, for example "skd/katalog.dat: record 12:
+// the magnitude is 1E+30, not within -2..25".
+std::vector<StarRecord> ReadStarCatalogue(const std::string& path,
+                                          const std::array<StarZone, kStarZoneCount + 1>& zones);
 
 }  // namespace skyrond

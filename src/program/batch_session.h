@@ -15,7 +15,6 @@ class BatchSession {
  public:
   // StartProgram with an empty input; throws DataError as start-up does.
   explicit BatchSession(const StartOptions& options);
-  ~BatchSession();
   BatchSession(const BatchSession&) = delete;
   BatchSession& operator=(const BatchSession&) = delete;
 

@@ -18,17 +18,15 @@ namespace {
 // Start-up and the main loop. An error ends them with its report on standard error and, when a
 // window is open, on screen.
 int RunSession(ProgramState& s, const StartOptions& start, SdlWindow* window) {
-  int code = 0;
   try {
     StartProgram(s, start);
     MainLoop(s);
   } catch (const std::exception& error) {
     std::cerr << "skyrond: " << error.what() << "\n";
     if (window != nullptr) window->ShowError(s.screen, error.what());
-    code = 1;
+    return 1;
   }
-  ExitProgram(s);
-  return code;
+  return 0;
 }
 
 int RunInWindow(ProgramState& s, const StartOptions& start) {

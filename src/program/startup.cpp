@@ -21,14 +21,6 @@ void OverwriteBoundaryEntry760(ProgramState& s) {
   s.boundarySegments[kReplacedBoundaryEntry] = {pi * 11 / 12, pi * -40 / 180, pi * -35 / 180};
 }
 
-// The files the chart re-reads at every drawing are read once here as well, so that a fault in
-// them stops the start rather than a later drawing.
-void CheckChartFiles(const std::string& folder) {
-  ReadConstellationLabels(folder + "const.txt");
-  ReadMilkyWayOutline(folder + "mw1.dat");
-  ReadMilkyWaySeeds(folder + "mw3.dat");
-}
-
 void UseCurrentSite(ProgramState& s, const StartOptions& options) {
   if (options.site) s.siteList.currentSite = static_cast<float>(*options.site);
   int index = static_cast<int>(s.siteList.currentSite);
@@ -73,16 +65,17 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   LoadSiteList(s, options.sitesFile, options.dataFolderFound);
   UseCurrentSite(s, options);
   StartClock(s, options);
-  s.starCatalogueFile = OpenStarCatalogue(folder + "katalog.dat");
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
-  CheckStarCatalogue(folder + "katalog.dat", s.starZoneIndex);
+  s.starCatalogue = ReadStarCatalogue(folder + "katalog.dat", s.starZoneIndex);
   LoadPlanetSeries(s);
   if (options.catalogueChoice) ChooseCatalogue(s, *options.catalogueChoice);
   LoadShowerCatalogue(s);
   SetStartTime(s, options);
   s.iconStrip = ReadIconStrip(folder + "ikn.obr");
   s.helpText = ReadHelpText(folder + "ttt.txt");
-  CheckChartFiles(folder);
+  s.constellationLabels = ReadConstellationLabels(folder + "const.txt");
+  s.milkyWayOutline = ReadMilkyWayOutline(folder + "mw1.dat");
+  s.milkyWaySeeds = ReadMilkyWaySeeds(folder + "mw3.dat");
 }
 
 void StartProgram(ProgramState& s, const StartOptions& options) {
@@ -93,13 +86,6 @@ void StartProgram(ProgramState& s, const StartOptions& options) {
   LoadReferenceData(s, options);
   DrawToolbar(s);
   DrawPanelFrame(s);
-}
-
-void ExitProgram(ProgramState& s) {
-  if (s.starCatalogueFile != nullptr) {
-    std::fclose(s.starCatalogueFile);
-    s.starCatalogueFile = nullptr;
-  }
 }
 
 }  // namespace skyrond

@@ -34,7 +34,5 @@ struct StartOptions {
 void StartProgram(ProgramState& s, const StartOptions& options);
 // Reads every reference file into its table; leaves the site, the clock and the catalogue ready.
 void LoadReferenceData(ProgramState& s, const StartOptions& options);
-// Closes every file the program keeps open.
-void ExitProgram(ProgramState& s);
 
 }  // namespace skyrond

@@ -34,10 +34,11 @@ struct SheetOutcome {
 // and the night.
 //
 // Nothing of a failure ends the program or changes the user's state: no shower picked, a missing
-// "hlavsk.dat" (found before anything is drawn) or another data file, a folder or file that
-// cannot be written. After a written BMP (even when a copy then failed) the state is the user's
-// again except the chart view, which is left as the sheet's detail chart (zoom step 4 around the
-// radiant) for the next chart redraw to show.
+// or broken "hlavsk.dat" (the one file the sheet reads, found before anything is drawn; the
+// other reference data is held since start-up), a folder or file that cannot be written. After a
+// written BMP (even when a copy then failed) the state is the user's again except the chart view,
+// which is left as the sheet's detail chart (zoom step 4 around the radiant) for the next chart
+// redraw to show.
 SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder,
                                   const SheetCopies& copies = {});
 

@@ -147,14 +147,14 @@ void Parallels(ProgramState& s, SheetDrawing& d) {
 }  // namespace
 
 void SheetMilkyWayOutlines(ProgramState& s, SheetDrawing& d) {
-  for (const MilkyWaySegment& m : ReadMilkyWayOutline(s.dataFolder + "mw1.dat")) {
+  for (const MilkyWaySegment& m : s.milkyWayOutline) {
     ShortSegment(s, d.canvas, m.ra1, m.dec1, m.ra2, m.dec2);
   }
 }
 
 void SheetMilkyWayFills(ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
-  for (const MilkyWaySeed& seed : ReadMilkyWaySeeds(s.dataFolder + "mw3.dat")) {
+  for (const MilkyWaySeed& seed : s.milkyWaySeeds) {
     if (c.clipMode == kClipCircle &&
         EquatorialToHorizontal(s, seed.ra, seed.dec).alt < kLowestFillSeed) {
       continue;
@@ -207,7 +207,7 @@ void SheetBoundaries(ProgramState& s, SheetDrawing& d) {
 
 void SheetConstellationNames(ProgramState& s, SheetDrawing& d) {
   const int colour = d.canvas.penColour;
-  for (const ConstellationLabel& label : ReadConstellationLabels(s.dataFolder + "const.txt")) {
+  for (const ConstellationLabel& label : s.constellationLabels) {
     ChartPoint p;
     if (!ProjectVisible(s, label.ra, label.dec, p)) continue;
     SheetWriteEach(s, d, p.x, p.y, colour, label.Label());

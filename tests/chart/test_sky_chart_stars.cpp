@@ -1,19 +1,16 @@
 // Stars on the chart: the symbol sizes of the star rule, bright stars at their places in both
 // views, no star of the field ever dropped from the star list, and the list rebuilt only when the
-// view changes, so that a redraw for an option makes no star file reads.
+// view changes, so that a redraw for an option projects no star again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "chart/chart_page.h"
 #include "chart/projection.h"
 #include "chart/sky_chart.h"
 #include "chart/star_layer.h"
-#include "core/data_error.h"
 #include "data/star_files.h"
 #include "program/chart_scenes.h"
 #include "test_paths.h"
@@ -160,13 +157,7 @@ TEST(StarPlaces, DetailChartCentredOnAStarShowsItInTheMiddle) {
 // Every record of the star catalogue with its magnitude in tenths (rounded down).
 template <typename Visit>
 void ForEachCatalogueStar(const ProgramState& s, Visit visit) {
-  for (int record = 1;; ++record) {
-    StarRecord star;
-    try {
-      star = ReadStarRecord(s.starCatalogueFile, record);
-    } catch (const DataError&) {
-      return;
-    }
+  for (const StarRecord& star : s.starCatalogue) {
     visit(star, static_cast<int>(std::floor(star.magnitude * 10)));
   }
 }
@@ -221,32 +212,25 @@ TEST(StarList, KeepsEveryStarOfTheDetailChart) {
   }
 }
 
-// The star list is rebuilt only for a new view. With the catalogue swapped for an empty file,
-// a redraw that read a star would stop with a DataError.
-class StarFileReads : public ::testing::Test {
+// The star list is rebuilt only for a new view. With every catalogue star made too faint to
+// draw, a rebuilt list is empty and a kept one keeps its stars.
+class StarListRebuild : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = testing::MakeTempFolder();
-    std::fclose(std::fopen((folder_ + "empty.dat").c_str(), "wb"));
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
   // A program just started (which draws the all-sky view) and switched to the given view, then
-  // left with an empty catalogue file.
-  scenes::SceneRun DrawnWithoutCatalogue(int chartMode) {
+  // left with a catalogue of faint stars only.
+  static scenes::SceneRun DrawnThenDimmed(int chartMode) {
     scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2007, 8, 12);
     ProgramState& s = *run.state;
     if (chartMode != s.chartMode) {
       s.chartMode = chartMode;
       DrawSkyChart(s);
     }
-    std::fclose(s.starCatalogueFile);
-    s.starCatalogueFile = std::fopen((folder_ + "empty.dat").c_str(), "rb");
+    for (StarRecord& star : s.starCatalogue) star.magnitude = 20;
     return run;
   }
-  std::string folder_;
 };
 
-TEST_F(StarFileReads, NoneForAnOptionChange) {
+TEST_F(StarListRebuild, NotForAnOptionChange) {
   const struct {
     const char* what;
     void (*change)(ProgramState&);
@@ -258,18 +242,19 @@ TEST_F(StarFileReads, NoneForAnOptionChange) {
       {"redraw", [](ProgramState&) {}},
   };
   for (int chartMode : {kAllSkyView, kDetailView}) {
-    scenes::SceneRun run = DrawnWithoutCatalogue(chartMode);
+    scenes::SceneRun run = DrawnThenDimmed(chartMode);
     ProgramState& s = *run.state;
     const std::size_t stars = s.starList.entries.size();
+    ASSERT_GT(stars, 0u);
     for (const auto& c : changes) {
       c.change(s);
-      EXPECT_NO_THROW(DrawSkyChart(s)) << c.what << " in view " << chartMode;
-      EXPECT_EQ(s.starList.entries.size(), stars) << c.what;
+      DrawSkyChart(s);
+      EXPECT_EQ(s.starList.entries.size(), stars) << c.what << " in view " << chartMode;
     }
   }
 }
 
-TEST_F(StarFileReads, ANewViewReadsTheCatalogue) {
+TEST_F(StarListRebuild, ForANewView) {
   const struct {
     const char* what;
     int chartMode;
@@ -282,9 +267,10 @@ TEST_F(StarFileReads, ANewViewReadsTheCatalogue) {
       {"time", kAllSkyView, [](ProgramState& s) { s.clock.minute += 10; }},
   };
   for (const auto& c : changes) {
-    scenes::SceneRun run = DrawnWithoutCatalogue(c.chartMode);
+    scenes::SceneRun run = DrawnThenDimmed(c.chartMode);
     c.change(*run.state);
-    EXPECT_THROW(DrawSkyChart(*run.state), DataError) << c.what << " in view " << c.chartMode;
+    DrawSkyChart(*run.state);
+    EXPECT_TRUE(run.state->starList.entries.empty()) << c.what << " in view " << c.chartMode;
   }
 }
 

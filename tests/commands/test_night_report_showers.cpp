@@ -69,7 +69,6 @@ TEST_P(ReportShowers, MatchTheProgramsActiveListAndRadiants) {
     EXPECT_GE(alt, -90);
     EXPECT_LE(alt, 90);
   }
-  ExitProgram(*s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, ReportShowers,
@@ -125,7 +124,6 @@ TEST(ReportShowers, TheScreenAndTheBatchCommandsListTheSameShowersAtAnyInstant) 
     RunNightPass(*night);
     EXPECT_EQ(ListedCodes(*screen), ListedCodes(*night)) << Describe(c);
   }
-  ExitProgram(*screen);
 }
 
 // Without a date, "today" is the clock source's, for the screen and for the night of report and
@@ -153,7 +151,6 @@ TEST(ReportShowers, TodayComesFromTheClockSource) {
     EXPECT_EQ(s->clock.day, 12);
     EXPECT_EQ(s->clock.hour, 21);
   }
-  ExitProgram(*screen);
 }
 
 TEST(ReportShowers, PerseidsNightListsThemWithTheirRadiantAboveTheHorizonAtMidnight) {

@@ -1,7 +1,8 @@
-// Random-access records, memory images and image tables.
+// Record files, memory images and image tables.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <span>
+#include <vector>
 
 #include "core/data_error.h"
 #include "data/image_table.h"
@@ -28,7 +29,8 @@ TEST(RecordFile, FieldsAreLittleEndianInt16AndIeeeSingles) {
   const std::string path = folder.Write("r.dat", std::string("\xFE\xFF\x00\x00\xC0\x3F"
                                                              "ab",
                                                              8));
-  const Record record = RecordFile(path, 8).Read(1);
+  const RecordFile file(path, 8);
+  const Record record = file.Read(1);
   EXPECT_EQ(record.Int16At(0), -2);
   EXPECT_EQ(record.SingleAt(2), 1.5f);
   EXPECT_EQ(record.TextAt(6, 2), "ab");
@@ -39,7 +41,9 @@ TEST(RecordFile, AShortLastRecordIsPaddedWithZeros) {
   const RecordFile file(folder.Write("r.dat", "ABCDEFGH\x01"), 4);
   EXPECT_EQ(file.RecordCount(), 3u);
   EXPECT_EQ(file.Read(2).TextAt(0, 4), "EFGH");
-  EXPECT_EQ(file.Read(3).Bytes(), (std::vector<std::uint8_t>{1, 0, 0, 0}));
+  const std::span<const std::uint8_t> last = file.Read(3).Bytes();
+  EXPECT_EQ(std::vector<std::uint8_t>(last.begin(), last.end()),
+            (std::vector<std::uint8_t>{1, 0, 0, 0}));
   EXPECT_EQ(file.Read(3).Int16At(0), 1);
 }
 
@@ -53,21 +57,6 @@ TEST(RecordFile, ARecordPastTheEndNamesTheFileAndTheRecord) {
   EXPECT_EQ(ErrorOf([&] { file.RequireRecords(2); }), "");
   EXPECT_EQ(ErrorOf([&] { RecordFile(folder.Path("none.dat"), 4); }),
             folder.Path("none.dat") + ": the file is missing");
-}
-
-TEST(RecordFile, RecordsOfAnOpenFileAreReadInAnyOrder) {
-  const ScratchFolder folder;
-  const std::string path = folder.Write("k.dat", "AAAABBBBCC");
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  EXPECT_EQ(ReadRecordAt(file, "k.dat", 4, 3).TextAt(0, 4), std::string("CC\0\0", 4));
-  EXPECT_EQ(ReadRecordAt(file, "k.dat", 4, 1).TextAt(0, 4), "AAAA");
-  EXPECT_EQ(ErrorOf([&] { ReadRecordAt(file, "k.dat", 4, 4); }),
-            "k.dat: record 4: the file ends early");
-  EXPECT_EQ(ErrorOf([&] { ReadRecordAt(file, "k.dat", 4, 0); }),
-            "k.dat: record 0: there is no such record");
-  EXPECT_EQ(ReadRecordAt(file, "k.dat", 4, 2).TextAt(0, 4), "BBBB");  // usable after an error
-  std::fclose(file);
 }
 
 TEST(MemoryImage, TheDataFollowsTheSevenByteHeader) {

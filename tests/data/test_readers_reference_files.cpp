@@ -222,26 +222,23 @@ TEST(ReferenceFiles, StarZoneIndexRefusesImpossibleZones) {
             shortPath + ": item 323 of 324: the file ends early");
 }
 
-TEST(ReferenceFiles, StarRecordsAreReadByNumber) {
-  std::FILE* file = OpenStarCatalogue(FixtureSkd("katalog.dat"));
-  const StarRecord star = ReadStarRecord(file, 2);
-  EXPECT_FLOAT_EQ(star.ra, 25 * kPi / 180);
-  EXPECT_FLOAT_EQ(star.dec, 10 * kPi / 180);
-  EXPECT_EQ(star.magnitude, 2.0f);
-  EXPECT_EQ(star.text, "Fixture star two" + std::string(24, ' '));
-  EXPECT_EQ(ReadStarRecord(file, 1).magnitude, 1.5f);
-  EXPECT_EQ(ErrorOf([&] { ReadStarRecord(file, 4, "skd/katalog.dat"); }),
-            "skd/katalog.dat: record 4: the file ends early");
-  std::fclose(file);
+TEST(ReferenceFiles, TheStarCatalogueIsReadWholeInRecordOrder) {
+  const auto zones = ReadStarZoneIndex(FixtureSkd("ki.dat"));
+  const std::vector<StarRecord> stars = ReadStarCatalogue(FixtureSkd("katalog.dat"), zones);
+  ASSERT_EQ(stars.size(), 3u);
+  EXPECT_EQ(stars[0].magnitude, 1.5f);
+  EXPECT_FLOAT_EQ(stars[1].ra, 25 * kPi / 180);
+  EXPECT_FLOAT_EQ(stars[1].dec, 10 * kPi / 180);
+  EXPECT_EQ(stars[1].magnitude, 2.0f);
   const std::string missing = ScratchFolder().Path("katalog.dat");
-  EXPECT_EQ(ErrorOf([&] { OpenStarCatalogue(missing); }), missing + ": the file is missing");
+  EXPECT_EQ(ErrorOf([&] { ReadStarCatalogue(missing, zones); }), missing + ": the file is missing");
 }
 
 // The star file checked whole against its zone index: a zone must lie within the file and run
 // from bright to faint.
 TEST(ReferenceFiles, TheStarCatalogueIsCheckedAgainstItsZones) {
   auto zones = ReadStarZoneIndex(FixtureSkd("ki.dat"));
-  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(FixtureSkd("katalog.dat"), zones); }), "");
+  EXPECT_EQ(ErrorOf([&] { ReadStarCatalogue(FixtureSkd("katalog.dat"), zones); }), "");
 
   const ScratchFolder folder;
   std::string stars = ReadBytes(FixtureSkd("katalog.dat"));
@@ -249,13 +246,13 @@ TEST(ReferenceFiles, TheStarCatalogueIsCheckedAgainstItsZones) {
   const float bright = 1.0f;
   stars.replace(2 * 52 + 8, 4, reinterpret_cast<const char*>(&bright), 4);
   const std::string path = folder.Write("katalog.dat", stars);
-  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(path, zones); }),
+  EXPECT_EQ(ErrorOf([&] { ReadStarCatalogue(path, zones); }),
             path +
                 ": record 3: the magnitude 1 is brighter than 2 before it in zone 92, whose "
                 "stars must run from bright to faint");
 
   zones[162] = {3, 2};
-  EXPECT_EQ(ErrorOf([&] { CheckStarCatalogue(FixtureSkd("katalog.dat"), zones); }),
+  EXPECT_EQ(ErrorOf([&] { ReadStarCatalogue(FixtureSkd("katalog.dat"), zones); }),
             FixtureSkd("katalog.dat") +
                 ": zone 162 of the zone index takes records 3..4, the file holds 3");
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "data/record_file.h"
 #include "data/reference_files.h"
 #include "test_paths.h"
 
@@ -94,8 +95,14 @@ std::pair<double, double> ToB1875(double ra, double dec) {
 
 // ---- The star catalogue ----
 
+// A record of the star catalogue with its text fields, which the program itself does not keep.
+struct CatalogueStar {
+  float ra = 0, dec = 0, magnitude = 0;
+  std::string text;  // the 40 bytes of text fields
+};
+
 struct Catalogue {
-  std::vector<StarRecord> records;  // records[k] is record k + 1
+  std::vector<CatalogueStar> records;  // records[k] is record k + 1
   std::array<StarZone, kStarZoneCount + 1> zones;
 };
 
@@ -103,22 +110,22 @@ const Catalogue& LoadCatalogue() {
   static const Catalogue catalogue = [] {
     Catalogue c;
     c.zones = ReadStarZoneIndex(SkdFile("ki.dat"));
-    const auto count = std::filesystem::file_size(SkdFile("katalog.dat")) / kStarRecordLength;
-    std::FILE* file = OpenStarCatalogue(SkdFile("katalog.dat"));
-    for (std::size_t k = 1; k <= count; ++k) {
-      c.records.push_back(ReadStarRecord(file, static_cast<int>(k)));
+    const std::vector<StarRecord> stars = ReadStarCatalogue(SkdFile("katalog.dat"), c.zones);
+    const RecordFile file(SkdFile("katalog.dat"), kStarRecordLength);
+    for (std::size_t k = 0; k < stars.size(); ++k) {
+      c.records.push_back(
+          {stars[k].ra, stars[k].dec, stars[k].magnitude, file.Read(k + 1).TextAt(12, 40)});
     }
-    std::fclose(file);
     return c;
   }();
   return catalogue;
 }
 
 // Text fields of a record: Bayer code, constellation, Bayer index, Flamsteed number, HIP, name.
-std::string BayerCode(const StarRecord& r) {
+std::string BayerCode(const CatalogueStar& r) {
   return r.text.substr(0, 2);
 }
-std::string Constellation(const StarRecord& r) {
+std::string Constellation(const CatalogueStar& r) {
   return r.text.substr(2, 3);
 }
 std::string Trimmed(const std::string& text) {
@@ -126,10 +133,10 @@ std::string Trimmed(const std::string& text) {
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
-std::string Flamsteed(const StarRecord& r) {
+std::string Flamsteed(const CatalogueStar& r) {
   return Trimmed(r.text.substr(9, 3));
 }
-std::string ProperName(const StarRecord& r) {
+std::string ProperName(const CatalogueStar& r) {
   return Trimmed(r.text.substr(20, 20));
 }
 
@@ -153,7 +160,7 @@ TEST(SkyDataStars, TheBrightestRecordIsSirius) {
   const Catalogue& c = LoadCatalogue();
   const auto brightest = std::min_element(
       c.records.begin(), c.records.end(),
-      [](const StarRecord& a, const StarRecord& b) { return a.magnitude < b.magnitude; });
+      [](const CatalogueStar& a, const CatalogueStar& b) { return a.magnitude < b.magnitude; });
   EXPECT_NEAR(brightest->ra / kDeg, 101.29, 0.01);
   EXPECT_NEAR(brightest->dec / kDeg, -16.72, 0.01);
   EXPECT_NEAR(brightest->magnitude, -1.44, 0.02);
@@ -163,8 +170,9 @@ TEST(SkyDataStars, TheBrightestRecordIsSirius) {
 
 TEST(SkyDataStars, PolarisIsInTheTopDeclinationBand) {
   const Catalogue& c = LoadCatalogue();
-  const auto polaris = std::find_if(c.records.begin(), c.records.end(),
-                                    [](const StarRecord& r) { return ProperName(r) == "Polaris"; });
+  const auto polaris = std::find_if(c.records.begin(), c.records.end(), [](const CatalogueStar& r) {
+    return ProperName(r) == "Polaris";
+  });
   ASSERT_NE(polaris, c.records.end());
   const int zone = ZoneOfRecord(c, static_cast<int>(polaris - c.records.begin()) + 1);
   EXPECT_EQ((zone - 1) / 18, 8);
@@ -177,7 +185,7 @@ TEST(SkyDataStars, EveryZoneHoldsOnlyItsOwnStarsBrightestFirst) {
   for (int z = 1; z <= kStarZoneCount; ++z) {
     ASSERT_EQ(c.zones[z].firstRecord, next) << "zone " << z;
     for (int k = 0; k < c.zones[z].recordCount; ++k) {
-      const StarRecord& r = c.records[next - 1 + k];
+      const CatalogueStar& r = c.records[next - 1 + k];
       EXPECT_EQ(ZoneOf(r.ra, r.dec), z) << "record " << next + k;
       if (k > 0) {
         EXPECT_LE(c.records[next - 2 + k].magnitude, r.magnitude) << "record " << next + k;
@@ -391,7 +399,7 @@ TEST(SkyDataBoundaries, EachConstellationOutlineClosesAroundItsOwnLabel) {
 
   // The region's own constellation: what most catalogue stars in it say.
   std::map<int, std::map<std::string, int>> votes;
-  for (const StarRecord& r : LoadCatalogue().records) {
+  for (const CatalogueStar& r : LoadCatalogue().records) {
     if (std::abs(r.dec) < 85 * kDeg) ++votes[RegionOfJ2000(map, r.ra, r.dec)][Constellation(r)];
   }
   std::set<std::string> abbreviations;
@@ -412,7 +420,7 @@ TEST(SkyDataBoundaries, EachConstellationOutlineClosesAroundItsOwnLabel) {
 TEST(SkyDataFigures, EverySegmentJoinsTwoCatalogueStars) {
   const auto segments = ReadFigureSegments(SkdFile("suhv.dat"));
   std::vector<Vec> bright;
-  for (const StarRecord& r : LoadCatalogue().records) {
+  for (const CatalogueStar& r : LoadCatalogue().records) {
     if (r.magnitude < 7.0f) bright.push_back(UnitVector(r.ra, r.dec));
   }
   const auto nearest = [&](double ra, double dec) {
@@ -653,7 +661,7 @@ std::vector<Vec> DesignatedStars(const std::string& designation) {
   const std::string code =
       std::string(1, static_cast<char>('0' + number / 10)) + static_cast<char>('0' + number % 10);
   std::vector<Vec> found;
-  for (const StarRecord& r : LoadCatalogue().records) {
+  for (const CatalogueStar& r : LoadCatalogue().records) {
     if (Constellation(r) != constellation) continue;
     const bool match = letter != greek.end() ? BayerCode(r) == code : Flamsteed(r) == first;
     if (match) found.push_back(UnitVector(r.ra, r.dec));

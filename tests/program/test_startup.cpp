@@ -26,7 +26,6 @@ class StartupTest : public ::testing::Test {
     StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 12}};
     StartProgram(*state_, options);
   }
-  void TearDown() override { ExitProgram(*state_); }
 
   int Pixel(int x, int y) const { return state_->screen.GetPixel(x, y); }
 
@@ -167,7 +166,6 @@ TEST(StartOptions, TimeAndSiteReplaceTheStartValuesButNotTheStoredSite) {
   EXPECT_EQ(s->site.name, s->siteList.sites[2].name);
   EXPECT_EQ(s->siteConstants.timeZone, s->siteList.sites[2].timeZone);
   EXPECT_EQ(FileBytes(testing::DataFolder() + "miesta.dat"), before);
-  ExitProgram(*s);
 }
 
 // A sheet killed before its rename leaves named temporary files in the picture folder: the next
@@ -185,7 +183,6 @@ TEST(StartOptions, TheStartRemovesStaleTemporaryFilesOfThePictureFolder) {
   StartOptions options{testing::DataFolder(), std::array<int, 3>{2007, 8, 13}};
   options.pictureFolder = pictures;
   StartProgram(*s, options);
-  ExitProgram(*s);
   const std::vector<std::string> left = testing::TempFileNames(pictures);
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].rfind("GEM12147.bmp.tmp", 0), 0u) << left[0];

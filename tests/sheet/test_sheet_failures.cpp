@@ -130,18 +130,6 @@ TEST_F(FailedSheet, TemplateHeaderThatDoesNotFitTheSheet) {
   ExpectNextSheetWritten();
 }
 
-TEST_F(FailedSheet, MissingDataFileWhileDrawingWritesNothing) {
-  s().dataFolder = work_ + "head-only/";
-  fs::create_directories(s().dataFolder);
-  fs::copy_file(testing::DataFolder() + "hlavsk.dat", s().dataFolder + "hlavsk.dat");
-  const SheetOutcome out = MakeObservationSheet(s(), work_ + "pictures");
-  EXPECT_FALSE(out.Written());
-  EXPECT_NE(out.error.find("mw1.dat"), std::string::npos) << out.error;
-  EXPECT_FALSE(fs::exists(work_ + "pictures"));
-  ExpectUntouched();
-  ExpectNextSheetWritten();
-}
-
 TEST_F(FailedSheet, FolderThatCannotBeCreated) {
   std::ofstream(work_ + "plain-file") << "not a folder";
   const SheetOutcome out = MakeObservationSheet(s(), work_ + "plain-file/pictures");

@@ -8,10 +8,6 @@
 
 namespace skyrond::testing {
 
-Session::~Session() {
-  if (state) ExitProgram(*state);
-}
-
 void Session::Run(const std::string& script) {
   input = std::make_unique<ScriptInput>(script);
   state->input = input.get();

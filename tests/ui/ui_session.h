@@ -14,10 +14,6 @@
 namespace skyrond::testing {
 
 struct Session {
-  Session() = default;
-  Session(Session&&) = default;
-  ~Session();
-
   std::unique_ptr<ProgramState> state;
   std::unique_ptr<ScriptInput> input;
 
