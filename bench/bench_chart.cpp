@@ -2,8 +2,11 @@
 // 6: with the star list rebuilt from the star catalogue, as after a change of the view, and
 // without, as after a change of an option or a panel. The detail chart is centred on the Perseid
 // radiant on 2007-08-12 at 21:00 at Calar Alto, with the Milky Way, figures and stars on (level 1).
-// The southern redraw shows both Magellanic Clouds: Sutherland on 2026-05-06 at 04:30, the detail
-// chart centred on the Large Magellanic Cloud, the star list kept.
+// The worst combination of the sweep over every view, zoom, equipment level and open panel is
+// the all-sky view at level 2 (boundaries and names) with the LM areas and the night graph on,
+// on 2007-01-03 at 21:00 at Calar Alto. The southern redraw shows both Magellanic Clouds:
+// Sutherland on 2026-05-06 at 04:30, the detail chart centred on the Large Magellanic Cloud, the
+// star list kept.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -39,6 +42,20 @@ BENCHMARK(BM_DrawSkyChart)
     ->ArgNames({"zoom", "rebuild"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+void BM_DrawSkyChartWorst(benchmark::State& state) {
+  auto s = skyrond::bench::StartedProgram({2007, 1, 3});
+  s->chartMode = skyrond::kAllSkyView;
+  s->chartOptions.equipmentLevel = 2;
+  s->chartOptions.lmAreasOn = 1;
+  s->chartOptions.graphicInfoOpen = 1;
+  skyrond::DrawSkyChart(*s);
+  for (auto _ : state) {
+    skyrond::DrawSkyChart(*s);
+    benchmark::DoNotOptimize(s->screen.Page().data());
+  }
+}
+BENCHMARK(BM_DrawSkyChartWorst)->Unit(benchmark::kMillisecond);
 
 // Argument: zoom (0 for the all-sky view).
 void BM_DrawSkyChartSouth(benchmark::State& state) {

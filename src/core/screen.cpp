@@ -320,14 +320,44 @@ void Screen::PlotBoxOutline(int px1, int py1, int px2, int py2, int c, std::uint
   if (bottom - top > 1) PlotLine(left, bottom - 1, left, top + 1, c, dash);
 }
 
+void Screen::FillRow(int py, int px1, int px2, int c) {
+  const auto value = static_cast<std::uint8_t>(c & 0x0F);
+  const auto first = page_.begin() + py * kWidth + px1;
+  const auto last = page_.begin() + py * kWidth + px2 + 1;
+  if (std::all_of(first, last, [value](std::uint8_t pixel) { return pixel == value; })) return;
+  std::fill(first, last, value);
+  ++revision_;
+}
+
 void Screen::PlotFilledBox(int px1, int py1, int px2, int py2, int c) {
   const int left = std::max(std::min(px1, px2), clipX1_);
   const int right = std::min(std::max(px1, px2), clipX2_);
   const int top = std::max(std::min(py1, py2), clipY1_);
   const int bottom = std::min(std::max(py1, py2), clipY2_);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) WritePage(x, y, c);
+  if (left > right) return;
+  for (int y = top; y <= bottom; ++y) FillRow(y, left, right, c);
+}
+
+void Screen::FillSpans(const PixelSpans& spans, int c) {
+  for (const PixelSpan& span : spans) {
+    if (span.py < clipY1_ || span.py > clipY2_) continue;
+    const int left = std::max(span.px1, clipX1_), right = std::min(span.px2, clipX2_);
+    if (left <= right) FillRow(span.py, left, right, c);
   }
+}
+
+PixelSpans Screen::SpansOfColour(int c) const {
+  PixelSpans spans;
+  const auto value = static_cast<std::uint8_t>(c & 0x0F);
+  for (int py = clipY1_; py <= clipY2_; ++py) {
+    for (int px = clipX1_; px <= clipX2_; ++px) {
+      if (page_[py * kWidth + px] != value) continue;
+      const int start = px;
+      while (px < clipX2_ && page_[py * kWidth + px + 1] == value) ++px;
+      spans.push_back({py, start, px});
+    }
+  }
+  return spans;
 }
 
 void Screen::DrawLine(float x1, float y1, float x2, float y2, int c, LineShape shape,

@@ -19,6 +19,12 @@ namespace skyrond {
 enum class LineShape { kLine, kBox, kFilledBox };
 enum class PutMode { kXor, kPset };
 
+// A run of pixels of one physical row, both ends included.
+struct PixelSpan {
+  int py = 0, px1 = 0, px2 = 0;
+};
+using PixelSpans = std::vector<PixelSpan>;
+
 class Screen {
  public:
   static constexpr int kWidth = 640;
@@ -61,6 +67,11 @@ class Screen {
   // Fills the region containing (x, y) with paint, stopping at pixels of colour border
   // (border < 0: the paint colour).
   void FloodFill(float x, float y, int paint, int border = -1);
+  // Paints the spans in colour c, clipped to the clip rectangle: a fill whose region is known
+  // beforehand (found once with SpansOfColour).
+  void FillSpans(const PixelSpans& spans, int c);
+  // The pixels of colour c within the clip rectangle as spans, row by row, left to right.
+  PixelSpans SpansOfColour(int c) const;
 
   // Pen commands U D L R E F G H with optional signed counts, prefixes B (move only) and N (draw
   // and return), C n (pen colour), from the graphics point; the pen starts in the text colour.
@@ -110,6 +121,8 @@ class Screen {
   void WritePage(int px, int py, int c);
   void PlotBoxOutline(int px1, int py1, int px2, int py2, int c, std::uint16_t dash);
   void PlotFilledBox(int px1, int py1, int px2, int py2, int c);
+  // Pixels px1..px2 of row py (within the page) in colour c.
+  void FillRow(int py, int px1, int px2, int c);
   void PlotGlyph(int px, int py, unsigned char code);
   // One turtle move of (dx, dy) logical pixels from the graphics point.
   void TurtleMove(float dx, float dy, bool draw, bool stay, int colour);

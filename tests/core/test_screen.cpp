@@ -466,6 +466,32 @@ TEST_F(ScreenTest, PaletteMapsIndicesToTheirRegisters) {
   EXPECT_EQ(screen.Registers(), table);
 }
 
+// The spans of a fill's region paint that region again, within the clip rectangle only.
+TEST_F(ScreenTest, SpansOfAFilledRegionPaintItAgain) {
+  screen.DrawCircle(0, 0, 50, 8);
+  screen.FloodFill(-300, 200, 10, 8);
+  const PixelSpans outside = screen.SpansOfColour(10);
+  ASSERT_FALSE(outside.empty());
+  Screen again;
+  again.DrawCircle(0, 0, 50, 8);
+  const auto before = again.Revision();
+  again.FillSpans(outside, 10);
+  EXPECT_EQ(again.Page(), screen.Page());
+  EXPECT_GT(again.Revision(), before);
+  const auto filled = again.Revision();
+  again.FillSpans(outside, 10);
+  EXPECT_EQ(again.Revision(), filled) << "nothing changed";
+
+  Screen clipped;
+  clipped.SetClip(0, 0, 99, 49);
+  clipped.FillSpans(outside, 10);
+  clipped.SetClip(0, 0, Screen::kWidth - 1, Screen::kHeight - 1);
+  EXPECT_EQ(clipped.SpansOfColour(10).size(), 50u);
+  EXPECT_EQ(clipped.GetPixel(-320 + 99, 239), 10);
+  EXPECT_EQ(clipped.GetPixel(-320 + 100, 239), 0);
+  EXPECT_EQ(clipped.GetPixel(-320, 239 - 50), 0);
+}
+
 TEST_F(ScreenTest, RevisionCountsChangesOnly) {
   auto r = screen.Revision();
   screen.SetPixel(0, 0, 0);  // already 0
