@@ -43,6 +43,44 @@ Horizontal EquatorialToHorizontal(const PrecessionMatrix& toJ2000, float lst, fl
   return {alt, az};
 }
 
+HorizonRotation HorizonRotationAt(const PrecessionMatrix& toJ2000, float lst, float sinLatitude,
+                                  float cosLatitude) {
+  // The place of date d = transpose(toJ2000) u, then the hour-angle frame as
+  // EquatorialToHorizontal turns it (cos dec cos H, cos dec sin H, sin dec), then the horizon.
+  const double cosLst = std::cos(lst), sinLst = std::sin(lst);
+  const double hourAngle[3][3] = {{cosLst, sinLst, 0}, {sinLst, -cosLst, 0}, {0, 0, 1}};
+  const double horizon[3][3] = {
+      {sinLatitude, 0, -cosLatitude}, {0, 1, 0}, {cosLatitude, 0, sinLatitude}};
+  double toHourAngle[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      toHourAngle[i][j] = 0;
+      for (int k = 0; k < 3; ++k) toHourAngle[i][j] += hourAngle[i][k] * toJ2000[j][k];
+    }
+  }
+  HorizonRotation r;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      for (int k = 0; k < 3; ++k) r.rows[i][j] += horizon[i][k] * toHourAngle[k][j];
+    }
+  }
+  r.lst = lst;
+  r.sinLatitude = sinLatitude;
+  r.cosLatitude = cosLatitude;
+  r.precessionToJ2000 = toJ2000;
+  r.made = true;
+  return r;
+}
+
+std::array<double, 3> Turn(const HorizonRotation& rotation, const SkyDirection& place) {
+  std::array<double, 3> turned{};
+  for (int i = 0; i < 3; ++i) {
+    const std::array<double, 3>& row = rotation.rows[i];
+    turned[i] = row[0] * place.x + row[1] * place.y + row[2] * place.z;
+  }
+  return turned;
+}
+
 Equatorial HorizontalToEquatorial(const TimeScales& t, const Site& site, float alt, float az) {
   return HorizontalToEquatorial(t.precessionToJ2000, t.lst, site.sinLatitude, site.cosLatitude, alt,
                                 az);

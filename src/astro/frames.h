@@ -16,6 +16,7 @@
 
 #include "astro/site.h"
 #include "astro/time_scales.h"
+#include "core/sky_direction.h"
 
 namespace skyrond {
 
@@ -46,6 +47,18 @@ Horizontal EquatorialToHorizontal(const PrecessionMatrix& toJ2000, float lst, fl
 Equatorial HorizontalToEquatorial(const TimeScales& t, const Site& site, float alt, float az);
 Equatorial HorizontalToEquatorial(const PrecessionMatrix& toJ2000, float lst, float sinLatitude,
                                   float cosLatitude, float alt, float az);
+// The rotation from J2000 direction cosines (core/sky_direction.h) to the horizon frame: x towards
+// the south point, y towards the west point, z towards the zenith; the precession to the equinox
+// of date (the transpose of toJ2000), the hour angle of the sidereal time lst, then the latitude.
+// Made once for an instant and a site, it turns every fixed place by products of its rows, in
+// double precision; the angles of the turned vector, not its length, hold the place (the float
+// precession matrix is orthonormal within 1e-7). Its altitude and azimuth agree with
+// EquatorialToHorizontal's within 3e-6 rad and 3e-5 rad times cos alt (that routine's single-
+// precision arcsine and arccosine; tests/astro/test_transforms.cpp).
+HorizonRotation HorizonRotationAt(const PrecessionMatrix& toJ2000, float lst, float sinLatitude,
+                                  float cosLatitude);
+// The place's components (south, west, zenith) in the horizon frame of the rotation.
+std::array<double, 3> Turn(const HorizonRotation& rotation, const SkyDirection& place);
 // With the obliquity `obliquity` (radians); lambda in 0..2 pi.
 Ecliptic EquatorialToEcliptic(float obliquity, float ra, float dec);
 // The inverse; ra in 0..2 pi.

@@ -6,14 +6,17 @@
 
 namespace skyrond {
 
-// Projects (ra, dec) with the visible flag set first; false when the projection rejects the
-// point, which then leaves p unchanged.
-inline bool ProjectVisible(ProgramState& s, float ra, float dec, ChartPoint& p) {
+// Projects (ra, dec), or a place given by its direction, with the visible flag set first; false
+// when the projection rejects the point, which then leaves p unchanged.
+inline bool ProjectVisible(ProgramState& s, const SkyDirection& place, ChartPoint& p) {
   s.chartView.visible = true;
-  ChartPoint q = ProjectToChart(s, ra, dec);
+  ChartPoint q = ProjectToChart(s, s.chartMode, place);
   if (!s.chartView.visible) return false;
   p = q;
   return true;
+}
+inline bool ProjectVisible(ProgramState& s, float ra, float dec, ChartPoint& p) {
+  return ProjectVisible(s, DirectionOf(ra, dec), p);
 }
 
 // ProjectVisible for a radiant or the antihelion source: the all-sky view also rejects one whose

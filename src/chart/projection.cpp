@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/frames.h"
 #include "astro/transforms.h"
 
 namespace skyrond {
@@ -14,27 +15,40 @@ constexpr float kScreenCentreY = -28;
 // Detail-chart points nearer than this cosine to the centre's great circle are not projected.
 constexpr float kDetailCosLimit = 0.2f;
 
-ChartPoint AllSkyPoint(ProgramState& s, float ra, float dec) {
-  const float pi = static_cast<float>(s.pi);
-  Horizontal h = EquatorialToHorizontal(s, ra, dec);
-  const float turned = h.az - pi / 2;
-  const float zenithDistance = pi / 2 - h.alt;
-  const float scale = s.chartView.scale;
-  return {std::cos(turned) * scale * zenithDistance, std::sin(turned) * scale * zenithDistance};
+// The rotation for the clock's instant and the current site, made again when either changed.
+const HorizonRotation& CurrentHorizon(ProgramState& s) {
+  HorizonRotation& h = s.chartView.horizon;
+  const AstroTime& t = s.astroTime;
+  const SiteConstants& site = s.siteConstants;
+  if (!h.made || h.lst != t.lst || h.sinLatitude != site.sinLatitude ||
+      h.cosLatitude != site.cosLatitude || h.precessionToJ2000 != t.precessionToJ2000) {
+    h = HorizonRotationAt(t.precessionToJ2000, t.lst, site.sinLatitude, site.cosLatitude);
+  }
+  return h;
 }
 
-ChartPoint DetailPoint(ProgramState& s, float ra, float dec) {
+// Azimuthal equidistant: the zenith distance atan2(sqrt(south^2 + west^2), up) along the
+// azimuth's direction, the south point down and the west point right.
+ChartPoint AllSkyPoint(ProgramState& s, const SkyDirection& place) {
+  const auto [south, west, up] = Turn(CurrentHorizon(s), place);
+  const double horizontal = std::sqrt(south * south + west * west);
+  if (horizontal == 0) return {};
+  const double r = s.chartView.scale * std::atan2(horizontal, up) / horizontal;
+  return {static_cast<float>(west * r), static_cast<float>(-south * r)};
+}
+
+// Gnomonic around the centre: the place's components along the directions of growing right
+// ascension and declination over its component towards the centre.
+ChartPoint DetailPoint(ProgramState& s, const SkyDirection& place) {
   ChartView& v = s.chartView;
-  if (CosFromCentre(s, ra, dec) < kDetailCosLimit) {
+  const double q = Dot(place, v.centre);
+  if (q < kDetailCosLimit) {
     v.visible = false;
     return {};
   }
-  const float d = ra - v.centreRa;
-  const float q = std::sin(dec) * v.sinCentreDec + std::cos(d) * std::cos(dec) * v.cosCentreDec;
-  const float x = -(std::sin(d) * std::cos(dec)) / q * v.scale;
-  const float y =
-      (std::sin(dec) * v.cosCentreDec - std::cos(d) * std::cos(dec) * v.sinCentreDec) * v.scale / q;
-  return {x, y};
+  const double r = v.scale / q;
+  return {static_cast<float>(-Dot(place, v.raAxis) * r),
+          static_cast<float>(Dot(place, v.decAxis) * r)};
 }
 
 ChartSky AllSkyInverse(const ProgramState& s, float x, float y) {
@@ -64,17 +78,23 @@ ChartSky DetailInverse(const ProgramState& s, float x, float y) {
 }  // namespace
 
 float CosFromCentre(const ProgramState& s, float ra, float dec) {
-  const ChartView& v = s.chartView;
-  return v.sinCentreDec * std::sin(dec) +
-         v.cosCentreDec * std::cos(dec) * std::cos(ra - v.centreRa);
+  return CosFromCentre(s, DirectionOf(ra, dec));
+}
+
+float CosFromCentre(const ProgramState& s, const SkyDirection& place) {
+  return static_cast<float>(Dot(place, s.chartView.centre));
 }
 
 ChartPoint ProjectToChart(ProgramState& s, float ra, float dec) {
-  return ProjectToChart(s, s.chartMode, ra, dec);
+  return ProjectToChart(s, s.chartMode, DirectionOf(ra, dec));
 }
 
 ChartPoint ProjectToChart(ProgramState& s, int viewMode, float ra, float dec) {
-  ChartPoint p = viewMode == kAllSkyView ? AllSkyPoint(s, ra, dec) : DetailPoint(s, ra, dec);
+  return ProjectToChart(s, viewMode, DirectionOf(ra, dec));
+}
+
+ChartPoint ProjectToChart(ProgramState& s, int viewMode, const SkyDirection& place) {
+  ChartPoint p = viewMode == kAllSkyView ? AllSkyPoint(s, place) : DetailPoint(s, place);
   if (s.chartView.target == ChartTarget::kScreen) {
     p.x += kScreenCentreX;
     p.y += kScreenCentreY;
@@ -83,6 +103,11 @@ ChartPoint ProjectToChart(ProgramState& s, int viewMode, float ra, float dec) {
     p.y += s.chartView.sheetCentreY;
   }
   return p;
+}
+
+float SinAltitude(ProgramState& s, const SkyDirection& place) {
+  const auto [south, west, up] = Turn(CurrentHorizon(s), place);
+  return static_cast<float>(up / std::sqrt(south * south + west * west + up * up));
 }
 
 ChartSky ChartPointToSky(const ProgramState& s, float x, float y) {
@@ -94,6 +119,10 @@ void SetChartCentre(ChartView& v, float ra, float dec) {
   v.centreDec = dec;
   v.sinCentreDec = std::sin(dec);
   v.cosCentreDec = std::cos(dec);
+  v.centre = DirectionOf(ra, dec);
+  const float cosRa = std::cos(ra), sinRa = std::sin(ra);
+  v.raAxis = {-sinRa, cosRa, 0};
+  v.decAxis = {-v.sinCentreDec * cosRa, -v.sinCentreDec * sinRa, v.cosCentreDec};
 }
 
 }  // namespace skyrond

@@ -25,20 +25,31 @@ struct ChartSky {
   float lat = 0;
 };
 
-// Centres the view on (ra, dec), radians, with the sine and cosine of the declination that the
-// projection uses.
+// Centres the view on (ra, dec), radians, with the sine and cosine of the declination and the
+// directions (the centre's, and those of growing right ascension and declination there) that
+// the projection uses.
 void SetChartCentre(ChartView& v, float ra, float dec);
 
-// sin(centreDec) sin(dec) + cos(centreDec) cos(dec) cos(ra - centreRa): the cosine of the
-// angular distance from the chart centre (in the all-sky view the sine of the altitude).
+// The cosine of the angular distance from the chart centre, sin(centreDec) sin(dec) +
+// cos(centreDec) cos(dec) cos(ra - centreRa), as the scalar product of the directions (in the
+// all-sky view the sine of the altitude).
 float CosFromCentre(const ProgramState& s, float ra, float dec);
+float CosFromCentre(const ProgramState& s, const SkyDirection& place);
 
 // Projects (ra, dec) in the view mode chartMode. The caller sets chartView.visible to true
 // first; on the detail chart a point with CosFromCentre below 0.2 clears it and the result is
 // then meaningless (the caller keeps its previous point). The all-sky view never rejects a point.
 ChartPoint ProjectToChart(ProgramState& s, float ra, float dec);
-// The same in an explicit view mode (kAllSkyView or kDetailView), for the sheet's charts.
+// The same in an explicit view mode (kAllSkyView or kDetailView), for the sheet's charts, and of
+// a place given by its direction (a fixed place whose direction is kept). The all-sky view turns
+// the direction with the horizon rotation of the instant (made once for it, astro/frames.h); the
+// detail chart takes its components along the centre's directions.
 ChartPoint ProjectToChart(ProgramState& s, int viewMode, float ra, float dec);
+ChartPoint ProjectToChart(ProgramState& s, int viewMode, const SkyDirection& place);
+
+// The sine of the altitude of a place at the clock's instant, from the horizon rotation the
+// all-sky projection uses.
+float SinAltitude(ProgramState& s, const SkyDirection& place);
 
 // The sky position under a point of the screen chart, in the view mode chartMode.
 ChartSky ChartPointToSky(const ProgramState& s, float x, float y);

@@ -61,12 +61,13 @@ struct OutlineEnd {
   ChartPoint p;
 };
 
-OutlineEnd EvaluateOutlineEnd(ProgramState& s, float ra, float dec, float cutOff) {
+OutlineEnd EvaluateOutlineEnd(ProgramState& s, float ra, float dec, const SkyDirection& place,
+                              float cutOff) {
   OutlineEnd end;
   end.known = true;
   end.ra = ra;
   end.dec = dec;
-  end.usable = CosFromCentre(s, ra, dec) >= cutOff && ProjectVisible(s, ra, dec, end.p) &&
+  end.usable = CosFromCentre(s, place) >= cutOff && ProjectVisible(s, place, end.p) &&
                std::fabs(end.p.x) <= 600 && std::fabs(end.p.y) <= 400;
   return end;
 }
@@ -110,8 +111,8 @@ void DrawMilkyWay(ProgramState& s) {
   OutlineEnd last;
   for (const MilkyWaySegment& m : s.milkyWayOutline) {
     const bool continues = last.known && last.ra == m.ra1 && last.dec == m.dec1;
-    const OutlineEnd a = continues ? last : EvaluateOutlineEnd(s, m.ra1, m.dec1, cutOff);
-    const OutlineEnd b = EvaluateOutlineEnd(s, m.ra2, m.dec2, cutOff);
+    const OutlineEnd a = continues ? last : EvaluateOutlineEnd(s, m.ra1, m.dec1, m.end1, cutOff);
+    const OutlineEnd b = EvaluateOutlineEnd(s, m.ra2, m.dec2, m.end2, cutOff);
     last = b;
     if (!a.usable || !b.usable) continue;
     if (Screen::ToPx(a.p.x) == Screen::ToPx(b.p.x) && Screen::ToPy(a.p.y) == Screen::ToPy(b.p.y)) {
@@ -122,7 +123,7 @@ void DrawMilkyWay(ProgramState& s) {
   if (s.chartMode == kAllSkyView) scr.DrawCircle(95, -28, 200, 5);
   for (const MilkyWaySeed& seed : s.milkyWaySeeds) {
     ChartPoint p;
-    if (ProjectVisible(s, seed.ra, seed.dec, p)) scr.FloodFill(p.x, p.y, 5, 5);
+    if (ProjectVisible(s, seed.at, p)) scr.FloodFill(p.x, p.y, 5, 5);
   }
 }
 

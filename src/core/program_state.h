@@ -14,6 +14,7 @@
 #include "core/image_block.h"
 #include "core/pi.h"
 #include "core/screen.h"
+#include "core/sky_direction.h"
 
 namespace skyrond {
 
@@ -159,6 +160,11 @@ struct ChartView {
   float scale = 127;
   float centreRa = 0, centreDec = 0;
   float sinCentreDec = 0, cosCentreDec = 1;
+  // Set with the centre (chart/projection.h: SetChartCentre): the centre's direction and the
+  // directions in which right ascension and declination grow there.
+  SkyDirection centre{1, 0, 0}, raAxis{0, 1, 0}, decAxis{0, 0, 1};
+  // The all-sky projection's rotation, made again when the instant or the site has changed.
+  HorizonRotation horizon;
   float fieldRadiusDeg = 95;
   float fieldCos = 0;
   ChartTarget target = ChartTarget::kScreen;
@@ -211,14 +217,16 @@ struct ConstellationLabel {
   std::string Label() const { return labelText.substr(0, 3); }
 };
 
-// One Milky Way outline piece of "mw1.dat", radians, J2000.
+// One Milky Way outline piece of "mw1.dat", radians, J2000, with the directions of its ends.
 struct MilkyWaySegment {
   float ra1 = 0, dec1 = 0, ra2 = 0, dec2 = 0;
+  SkyDirection end1, end2;
 };
 
-// One Milky Way fill seed of "mw3.dat", radians, J2000.
+// One Milky Way fill seed of "mw3.dat", radians, J2000, with its direction.
 struct MilkyWaySeed {
   float ra = 0, dec = 0;
+  SkyDirection at;
 };
 
 struct StarZone {

@@ -54,11 +54,14 @@ std::vector<MilkyWaySegment> ReadMilkyWayOutline(const std::string& path) {
   std::vector<MilkyWaySegment> segments;
   for (int k = 2; k <= count + 1; ++k) {
     const Record record = file.Read(k);
-    segments.push_back(
-        {RightAscension(Position(file, record, k, 0, "the first right ascension", true)),
-         Declination(Position(file, record, k, 2, "the first declination", false)),
-         RightAscension(Position(file, record, k, 4, "the second right ascension", true)),
-         Declination(Position(file, record, k, 6, "the second declination", false))});
+    MilkyWaySegment m{
+        RightAscension(Position(file, record, k, 0, "the first right ascension", true)),
+        Declination(Position(file, record, k, 2, "the first declination", false)),
+        RightAscension(Position(file, record, k, 4, "the second right ascension", true)),
+        Declination(Position(file, record, k, 6, "the second declination", false))};
+    m.end1 = DirectionOf(m.ra1, m.dec1);
+    m.end2 = DirectionOf(m.ra2, m.dec2);
+    segments.push_back(m);
   }
   return segments;
 }
@@ -70,8 +73,10 @@ std::vector<MilkyWaySeed> ReadMilkyWaySeeds(const std::string& path) {
   for (int k = 2; k <= count + 1; ++k) {
     const Record record = file.Read(k);
     if (record.Int16At(2) == 0) continue;
-    seeds.push_back({RightAscension(Position(file, record, k, 0, "the right ascension", true)),
-                     Declination(Position(file, record, k, 2, "the declination", false))});
+    MilkyWaySeed seed{RightAscension(Position(file, record, k, 0, "the right ascension", true)),
+                      Declination(Position(file, record, k, 2, "the declination", false))};
+    seed.at = DirectionOf(seed.ra, seed.dec);
+    seeds.push_back(seed);
   }
   return seeds;
 }

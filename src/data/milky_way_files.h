@@ -1,6 +1,6 @@
 // The Milky Way files, read once at start-up: the outline "mw1.dat" and the fill seeds "mw3.dat".
 // Both carry their own count N in record 1, which must be 1 or more; a position off the sky is an
-// error naming the record.
+// error naming the record. Every position comes with its direction (core/sky_direction.h).
 #pragma once
 
 #include <string>

@@ -29,9 +29,10 @@ float Distance2(const ChartPoint& a, const ChartPoint& b) {
 
 // A segment between two sky positions, drawn when both ends are accepted and lie at most
 // kLongestFigure apart on the chart.
-void ShortSegment(ProgramState& s, SheetCanvas& c, float ra1, float dec1, float ra2, float dec2) {
+void ShortSegment(ProgramState& s, SheetCanvas& c, const SkyDirection& end1,
+                  const SkyDirection& end2) {
   ChartPoint a, b;
-  if (!ProjectVisible(s, ra1, dec1, a) || !ProjectVisible(s, ra2, dec2, b)) return;
+  if (!ProjectVisible(s, end1, a) || !ProjectVisible(s, end2, b)) return;
   if (Distance2(a, b) > kLongestFigure * kLongestFigure) return;
   SheetLine(c, a.x, a.y, b.x, b.y);
 }
@@ -148,19 +149,17 @@ void Parallels(ProgramState& s, SheetDrawing& d) {
 
 void SheetMilkyWayOutlines(ProgramState& s, SheetDrawing& d) {
   for (const MilkyWaySegment& m : s.milkyWayOutline) {
-    ShortSegment(s, d.canvas, m.ra1, m.dec1, m.ra2, m.dec2);
+    ShortSegment(s, d.canvas, m.end1, m.end2);
   }
 }
 
 void SheetMilkyWayFills(ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
+  const float lowest = std::sin(kLowestFillSeed);
   for (const MilkyWaySeed& seed : s.milkyWaySeeds) {
-    if (c.clipMode == kClipCircle &&
-        EquatorialToHorizontal(s, seed.ra, seed.dec).alt < kLowestFillSeed) {
-      continue;
-    }
+    if (c.clipMode == kClipCircle && SinAltitude(s, seed.at) < lowest) continue;
     ChartPoint p;
-    if (!ProjectVisible(s, seed.ra, seed.dec, p)) continue;
+    if (!ProjectVisible(s, seed.at, p)) continue;
     if (c.clipMode == kClipRectangle && (p.x < static_cast<float>(c.clipLeft) + kFillSeedMargin ||
                                          p.x > static_cast<float>(c.clipRight) - kFillSeedMargin ||
                                          p.y < static_cast<float>(c.clipBottom) + kFillSeedMargin ||
@@ -189,7 +188,7 @@ void SheetEcliptic(ProgramState& s, SheetDrawing& d) {
 void SheetFigures(ProgramState& s, SheetDrawing& d) {
   for (int i = 1; i <= kFigureSegmentCount; ++i) {
     const FigureSegment& f = s.figureSegments[static_cast<std::size_t>(i)];
-    ShortSegment(s, d.canvas, f.ra1, f.dec1, f.ra2, f.dec2);
+    ShortSegment(s, d.canvas, DirectionOf(f.ra1, f.dec1), DirectionOf(f.ra2, f.dec2));
   }
 }
 

@@ -2,10 +2,12 @@
 // south towards the west), round trips, and precession at its epoch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
 #include "astro/clock.h"
+#include "astro/frames.h"
 #include "astro/transforms.h"
 #include "astro_state.h"
 
@@ -87,6 +89,42 @@ TEST(HorizontalToEquatorial, RoundTripOffTheZenith) {
       }
     }
   }
+}
+
+// The rotation made once for an instant turns a place as EquatorialToHorizontal does: the
+// altitude and the azimuth (times cos alt) of its components agree, at several latitudes and
+// sidereal times and with the precession of 1950 and 2050.
+TEST(HorizonRotation, TurnsAPlaceAsEquatorialToHorizontal) {
+  double worstAlt = 0, worstAz = 0;
+  for (int year : {1950, 2050}) {
+    for (float latitude : {-60.0f, -33.0f, 0.0f, 37.0f, 70.0f}) {
+      TestSite site;
+      site.latitudeDeg = latitude;
+      auto s = MakeAstroState(site);
+      testing::SetClock(*s, year, 3, 1, 21, 30);
+      for (float lst : {0.3f, 2.5f, 5.9f}) {
+        s->astroTime.lst = lst;
+        const SiteConstants& c = s->siteConstants;
+        const HorizonRotation rotation =
+            HorizonRotationAt(s->astroTime.precessionToJ2000, lst, c.sinLatitude, c.cosLatitude);
+        for (float dec = -85; dec <= 85; dec += 17) {
+          for (float ra = 3; ra < 360; ra += 29) {
+            const Horizontal h = EquatorialToHorizontal(*s, ra * kDeg, dec * kDeg);
+            const auto [south, west, up] = Turn(rotation, DirectionOf(ra * kDeg, dec * kDeg));
+            const double horizontal = std::hypot(south, west);
+            const double alt = std::atan2(up, horizontal);
+            const double az = std::atan2(west, south);
+            worstAlt = std::max(worstAlt, std::fabs(alt - h.alt));
+            worstAz =
+                std::max(worstAz, std::fabs(std::remainder(az - h.az, 2 * kPi)) * std::cos(alt));
+          }
+        }
+      }
+    }
+  }
+  // EquatorialToHorizontal's single-precision arcsine and arccosine set these bounds.
+  EXPECT_LT(worstAlt, 3e-6);
+  EXPECT_LT(worstAz, 3e-5);
 }
 
 TEST(EquatorialToEcliptic, EquinoxesAndRoundTrip) {

@@ -19,10 +19,7 @@ std::unique_ptr<ProgramState> DetailState(float centreRa, float centreDec, float
   s->chartMode = kDetailView;
   ChartView& v = s->chartView;
   v.scale = scale;
-  v.centreRa = centreRa;
-  v.centreDec = centreDec;
-  v.sinCentreDec = std::sin(centreDec);
-  v.cosCentreDec = std::cos(centreDec);
+  SetChartCentre(v, centreRa, centreDec);
   return s;
 }
 

@@ -31,10 +31,7 @@ std::unique_ptr<ProgramState> EmptyDetailChart() {
   s->zoomStep = 6;
   ChartView& v = s->chartView;
   v.scale = kZoom6Scale;
-  v.centreRa = kCentreRa;
-  v.centreDec = 0;
-  v.sinCentreDec = 0;
-  v.cosCentreDec = 1;
+  SetChartCentre(v, kCentreRa, 0);
   s->screen.SetClip(201, 66, 629, 468);
   s->screen.DrawLine(kLeft, kBottom, kRight, kTop, 15, LineShape::kFilledBox);
   for (int k = 1; k <= 7; ++k) s->planets.planetRA[k] = kCentreRa + 3;
@@ -143,10 +140,7 @@ struct Phase {
 Phase DrawMoonAt(double moonRa, double moonDec, double sunRa, double sunDec, float sunLongitude) {
   auto s = EmptyDetailChart();
   ChartView& v = s->chartView;
-  v.centreRa = static_cast<float>(moonRa);
-  v.centreDec = static_cast<float>(moonDec);
-  v.sinCentreDec = std::sin(v.centreDec);
-  v.cosCentreDec = std::cos(v.centreDec);
+  SetChartCentre(v, static_cast<float>(moonRa), static_cast<float>(moonDec));
   s->astroTime.obliquity = 0.40909f;
   SunMoonState& m = s->sunMoon;
   m.moonRA = v.centreRa;
