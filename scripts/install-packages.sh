@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-dev pkg-config
-  libsdl2-dev libpng-dev libhpdf-dev
+  libsdl2-dev libpng-dev zlib1g-dev libhpdf-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev nlohmann-json3-dev libical-dev
   python3 python3-numpy python3-scipy python3-skyfield python3-icalendar

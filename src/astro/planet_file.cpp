@@ -71,7 +71,7 @@ PlanetSeries ReadPlanetSeries(const std::string& path) {
   }
   for (int index = 0; index < 8; ++index) series.records[index] = ReadRecord(reader, index);
   series.loaded = true;
-  CheckPlanetSeries(series, path);
+  CheckPlanetSeries(series, path, reader.Contents());
   return series;
 }
 

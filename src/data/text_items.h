@@ -36,6 +36,8 @@ class TextItemReader {
   bool AtEnd() const { return position_ >= contents_.size(); }
 
   const std::string& Path() const { return path_; }
+  // The whole file as read.
+  const std::string& Contents() const { return contents_; }
   // The number of items read so far.
   std::size_t ItemsRead() const { return itemsRead_; }
   // "<path>: item 251 of 324", the place named by the error texts (item counted from 1).

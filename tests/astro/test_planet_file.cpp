@@ -10,6 +10,7 @@
 #include "astro/angles.h"
 #include "astro/clock.h"
 #include "astro/planet_file.h"
+#include "astro/planet_series_check.h"
 #include "astro/planets.h"
 #include "astro/sun_moon.h"
 #include "astro_state.h"
@@ -129,6 +130,9 @@ const ValueCase kBadValues[] = {
      "item 42: a multiplier of term 1 of the Earth record is 1.5, not one of -99..99"},
     {"the Earth at 0.5 AU", "\n1.000003529\n", "\n0.5\n", "the series puts the Earth .49"},
     {"an eccentricity of 3", "-0.0037406565,", "3,", "the series gives the Earth no finite orbit"},
+    // Only the full check of a file other than the shipped one evaluates Mars.
+    {"Mars's eccentricity of 3", "\n0.0853682911,", "\n3,",
+     "the series gives Mars no finite orbit"},
 };
 
 TEST(PlanetFile, ValuesOutOfTheirMeaningAreRefused) {
@@ -145,6 +149,18 @@ TEST(PlanetFile, ValuesOutOfTheirMeaningAreRefused) {
     }
     EXPECT_FALSE(s->planetSeries.loaded) << c.what;
   }
+}
+
+// The check knows the shipped file by its size and CRC-32: the committed skd/planet.dat (when
+// tools/planet_fit writes another, the check's figures follow it), and no file of other bytes.
+TEST(PlanetFile, TheShippedFileIsKnownByItsBytes) {
+  const std::string committed = CommittedText();
+  EXPECT_TRUE(IsShippedPlanetFile(committed));
+  std::string changed = committed;
+  changed[changed.find('7')] = '8';
+  EXPECT_FALSE(IsShippedPlanetFile(changed));
+  EXPECT_FALSE(IsShippedPlanetFile(committed + "\n"));
+  EXPECT_FALSE(IsShippedPlanetFile(""));
 }
 
 TEST(PlanetFile, ALeadingByteOrderMarkIsSkipped) {
