@@ -95,7 +95,7 @@ void WritePagePng(const Screen& screen, const std::string& path) {
   }
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = EncodeIndexedPng(page, PngPacking::kSmall);
+    bytes = EncodeIndexedPng(page, PngPacking::kFast);
   } catch (const DataError& e) {
     throw FileWriteError(path, e.what());
   }

@@ -26,15 +26,15 @@ struct IndexedPicture {
 enum class PngPacking {
   kSmall,  // libpng's default compression
   kFast,   // zlib level 1 with run-length matches only: several times faster on pictures with
-           // long runs of one colour (the sheet), at a slightly larger file
+           // long runs of one colour (the sheet, the page), at a slightly larger file
 };
 
 // The PNG file's bytes. Throws DataError("the picture cannot be encoded as PNG (<reason>)"),
 // which only a lack of memory causes.
 std::vector<std::uint8_t> EncodeIndexedPng(const IndexedPicture& picture, PngPacking packing);
 
-// Writes the page as the PNG file `path` through ReplaceFile (a link at the name is replaced,
-// never followed). Throws FileWriteError naming the file and the reason.
+// Writes the page as the PNG file `path`, packed fast, through ReplaceFile (a link at the name is
+// replaced, never followed). Throws FileWriteError naming the file and the reason.
 void WritePagePng(const Screen& screen, const std::string& path);
 
 }  // namespace skyrond
