@@ -136,8 +136,9 @@ class Screen {
   std::uint64_t revision_ = 0;
   int penColour_ = -1;  // turtle pen set by a C command; -1 while it follows the text colour
   // FloodFill marks visited pixels with the current generation, so the marks need no clearing.
-  std::vector<std::uint32_t> fillMarks_;
-  std::uint32_t fillGeneration_ = 0;
+  // One byte a pixel: after 255 fills the marks are cleared once.
+  std::vector<std::uint8_t> fillMarks_;
+  std::uint8_t fillGeneration_ = 0;
 };
 
 }  // namespace skyrond

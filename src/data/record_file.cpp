@@ -1,6 +1,7 @@
 #include "data/record_file.h"
 
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 #include "core/data_error.h"
@@ -28,7 +29,11 @@ float Record::SingleAt(std::size_t offset) const {
     throw std::out_of_range("single field beyond the record");
   }
   std::uint32_t bits = 0;
-  for (std::size_t k = 0; k < 4; ++k) bits |= std::uint32_t{bytes_[offset + k]} << (8 * k);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&bits, bytes_.data() + offset, sizeof bits);
+  } else {
+    for (std::size_t k = 0; k < 4; ++k) bits |= std::uint32_t{bytes_[offset + k]} << (8 * k);
+  }
   return std::bit_cast<float>(bits);
 }
 

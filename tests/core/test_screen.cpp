@@ -244,6 +244,17 @@ TEST_F(ScreenTest, FloodFillWithoutBorderUsesThePaintColourAndEndsOnPaintedPixel
   EXPECT_EQ(Count(10), Screen::kWidth * Screen::kHeight);
 }
 
+// Fills whose paint differs from the border mark the pixels they visit; the marks of one fill
+// never stop a later one, also after the marks have been cleared for reuse.
+TEST_F(ScreenTest, ManyFillsInARowEachFillTheWholeRegion) {
+  screen.DrawLine(-50, 50, 50, -50, 8, LineShape::kBox);
+  for (int fill = 0; fill < 600; ++fill) {
+    const int paint = 1 + fill % 2;
+    screen.FloodFill(0, 0, paint, 8);
+    ASSERT_EQ(Count(paint), 99 * 99) << "fill " << fill;
+  }
+}
+
 TEST_F(ScreenTest, FloodFillStaysInsideTheClipRectangle) {
   screen.SetClip(300, 200, 339, 279);
   screen.FloodFill(0, 0, 15, 8);
