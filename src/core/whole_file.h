@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,31 @@ constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 // not a regular file" (a FIFO, a device, a socket alike), "<path>: the file holds N bytes, more
 // than the 67108864 a file may hold" or "<path>: the file cannot be read (<reason>)".
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+
+// A file read block by block, for a large file parsed as it comes (the star catalogue), which then
+// needs no buffer of its size (whose fresh pages would cost more than the reads): opened and
+// checked as ReadWholeFile does, with the same errors.
+class FileBlocks {
+ public:
+  FileBlocks(const std::string& path, std::size_t blockBytes);
+  ~FileBlocks();
+  FileBlocks(const FileBlocks&) = delete;
+  FileBlocks& operator=(const FileBlocks&) = delete;
+
+  // The file's size when it was opened.
+  std::size_t Size() const { return size_; }
+  // The next blockBytes of the file, fewer only at its end, none after it; valid until the next
+  // call. Throws DataError "<path>: the file cannot be read (<reason>)", or the size error of
+  // ReadWholeFile for a file that grows beyond kMaxFileBytes while it is read.
+  std::span<const std::uint8_t> Next();
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  std::size_t size_ = 0;
+  std::size_t read_ = 0;
+  std::vector<std::uint8_t> block_;
+};
 
 // The error text of a failed open: "the file is missing" or "the file cannot be read (<reason>)".
 std::string OpenFailure(int errorNumber);

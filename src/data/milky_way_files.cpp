@@ -52,6 +52,7 @@ std::vector<MilkyWaySegment> ReadMilkyWayOutline(const std::string& path) {
   const RecordFile file(path, 8);
   const int count = CheckedCount(file);
   std::vector<MilkyWaySegment> segments;
+  segments.reserve(static_cast<std::size_t>(count));
   for (int k = 2; k <= count + 1; ++k) {
     const Record record = file.Read(k);
     MilkyWaySegment m{
@@ -59,7 +60,10 @@ std::vector<MilkyWaySegment> ReadMilkyWayOutline(const std::string& path) {
         Declination(Position(file, record, k, 2, "the first declination", false)),
         RightAscension(Position(file, record, k, 4, "the second right ascension", true)),
         Declination(Position(file, record, k, 6, "the second declination", false))};
-    m.end1 = DirectionOf(m.ra1, m.dec1);
+    // The pieces are chained: a piece mostly starts where the last one ended.
+    const bool chained =
+        !segments.empty() && segments.back().ra2 == m.ra1 && segments.back().dec2 == m.dec1;
+    m.end1 = chained ? segments.back().end2 : DirectionOf(m.ra1, m.dec1);
     m.end2 = DirectionOf(m.ra2, m.dec2);
     segments.push_back(m);
   }

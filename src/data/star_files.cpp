@@ -1,9 +1,12 @@
 #include "data/star_files.h"
 
+#include <algorithm>
 #include <climits>
+#include <span>
 
 #include "core/data_error.h"
 #include "core/number_text.h"
+#include "core/whole_file.h"
 #include "data/record_file.h"
 #include "data/text_items.h"
 #include "data/whole_number_item.h"
@@ -11,6 +14,8 @@
 namespace skyrond {
 namespace {
 
+// Records per read of the catalogue: 63 KB.
+constexpr std::size_t kBlockRecords = 1248;
 // Record numbers stay below this, so that byte offsets into the catalogue fit any offset type.
 constexpr int kMaxRecord = INT_MAX / static_cast<int>(kStarRecordLength);
 
@@ -67,15 +72,27 @@ std::array<StarZone, kStarZoneCount + 1> ReadStarZoneIndex(const std::string& pa
 
 std::vector<StarRecord> ReadStarCatalogue(const std::string& path,
                                           const std::array<StarZone, kStarZoneCount + 1>& zones) {
-  const RecordFile file(path, kStarRecordLength);
+  FileBlocks file(path, kBlockRecords * kStarRecordLength);
   std::vector<StarRecord> stars;
-  stars.reserve(file.RecordCount());
-  for (std::size_t k = 1; k <= file.RecordCount(); ++k) {
-    const StarRecord star = StarFromRecord(file.Read(k));
+  stars.reserve(file.Size() / kStarRecordLength + 1);
+  auto take = [&](std::span<const std::uint8_t> bytes) {
+    const StarRecord star = StarFromRecord(Record(bytes));
+    const std::size_t k = stars.size() + 1;
     CheckStarValue(path, k, "the right ascension", star.ra, kRightAscensionRange);
     CheckStarValue(path, k, "the declination", star.dec, kDeclinationRange);
     CheckStarValue(path, k, "the magnitude", star.magnitude, kStarMagnitudeRange);
     stars.push_back(star);
+  };
+  for (std::span<const std::uint8_t> block = file.Next(); !block.empty(); block = file.Next()) {
+    for (; block.size() >= kStarRecordLength; block = block.subspan(kStarRecordLength)) {
+      take(block.first(kStarRecordLength));
+    }
+    // Only the file's last record can be short: it is padded with zero bytes.
+    if (!block.empty()) {
+      std::array<std::uint8_t, kStarRecordLength> padded{};
+      std::copy(block.begin(), block.end(), padded.begin());
+      take(padded);
+    }
   }
   for (int z = 1; z <= kStarZoneCount; ++z) CheckZone(path, stars, z, zones[z]);
   return stars;

@@ -2,6 +2,7 @@
 // damaged files stop with an error naming the file and the place.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -232,6 +233,38 @@ TEST(ReferenceFiles, TheStarCatalogueIsReadWholeInRecordOrder) {
   EXPECT_EQ(stars[1].magnitude, 2.0f);
   const std::string missing = ScratchFolder().Path("katalog.dat");
   EXPECT_EQ(ErrorOf([&] { ReadStarCatalogue(missing, zones); }), missing + ": the file is missing");
+}
+
+// A catalogue of many reads' worth of records, its last record cut short: every record in its
+// order, values and errors numbered across the reads, the short record padded with zeros.
+TEST(ReferenceFiles, ALargeStarCatalogueIsReadInOrderAndItsShortLastRecordPadded) {
+  constexpr int kRecords = 3000;
+  std::string bytes;
+  for (int k = 1; k <= kRecords; ++k) {
+    const float values[3] = {static_cast<float>(k) / kRecords, 0.5f, static_cast<float>(k) / 1000};
+    std::string record(52, ' ');
+    record.replace(0, 12, reinterpret_cast<const char*>(values), 12);
+    bytes += record;
+  }
+  bytes.resize(bytes.size() - 45);  // record 3000 keeps its right ascension and 3 bytes more
+  std::array<StarZone, kStarZoneCount + 1> zones{};
+  zones[1] = {1, kRecords - 1};
+  const ScratchFolder folder;
+  const std::string path = folder.Write("katalog.dat", bytes);
+  const std::vector<StarRecord> stars = ReadStarCatalogue(path, zones);
+  ASSERT_EQ(stars.size(), static_cast<std::size_t>(kRecords));
+  for (int k : {1, 1248, 1249, 2496, 2497, kRecords - 1}) {
+    EXPECT_FLOAT_EQ(stars[k - 1].ra, static_cast<float>(k) / kRecords) << k;
+    EXPECT_FLOAT_EQ(stars[k - 1].magnitude, static_cast<float>(k) / 1000) << k;
+  }
+  EXPECT_FLOAT_EQ(stars.back().ra, 1);
+  EXPECT_EQ(stars.back().dec, 0);
+  EXPECT_EQ(stars.back().magnitude, 0);
+
+  const float tooFaint = 1e30f;
+  bytes.replace(2000 * 52 + 8, 4, reinterpret_cast<const char*>(&tooFaint), 4);
+  EXPECT_EQ(ErrorOf([&] { ReadStarCatalogue(folder.Write("katalog.dat", bytes), zones); }),
+            path + ": record 2001: the magnitude is 1E+30, not within -2..25");
 }
 
 // The star file checked whole against its zone index: a zone must lie within the file and run
