@@ -1,7 +1,6 @@
 #include "chart/sky_chart.h"
 
 #include <cmath>
-#include <memory>
 
 #include "astro/angles.h"
 #include "astro/clock.h"
@@ -26,29 +25,12 @@ constexpr float kRowLeft = -312, kRowRight = -137, kRowHeight = 16;
 // Chart contents of the four equipment levels: grid, boundaries, Milky Way, figures.
 constexpr int kEquipment[4][4] = {{-1, -1, 1, 1}, {-1, 1, 1, 1}, {1, -1, -1, 1}, {-1, -1, -1, -1}};
 
-// The chart area, physical pixels, ends included.
-struct ClipRectangle {
-  int px1, py1, px2, py2;
-};
-constexpr ClipRectangle kChartClip{201, 66, 629, 468};
-
-void DrawHorizonCircle(Screen& scr) {
-  scr.DrawCircle(95, -28, 200, 8);
-}
-
 // The all-sky view's ground outside the horizon circle: what fills in colour 10 from the chart's
-// top left and bottom right corners up to the circle cover. Nothing else on the chart keeps the
-// circle's colour 8 (a star's disc and the Sun lose their grey first coat), so the fills cover the
-// same pixels at every redraw: they are found once, on a chart that holds only the circle.
-const PixelSpans& GroundOutsideHorizon() {
-  static const PixelSpans spans = [] {
-    const auto scratch = std::make_unique<Screen>();
-    scratch->SetClip(kChartClip.px1, kChartClip.py1, kChartClip.px2, kChartClip.py2);
-    DrawHorizonCircle(*scratch);
-    scratch->FloodFill(-100, 150, 10, 8);
-    scratch->FloodFill(300, -200, 10, 8);
-    return scratch->SpansOfColour(10);
-  }();
+// corners up to the circle cover. Nothing else on the chart keeps the circle's colour 8 (a star's
+// disc and the Sun lose their grey first coat), so the fills cover the same pixels at every
+// redraw: the pixels outside the circle within the chart's clip rectangle, found once.
+const PixelSpans& GroundOutsideHorizon(const Screen& scr) {
+  static const PixelSpans spans = scr.SpansOutsideCircle(95, -28, 200);
   return spans;
 }
 
@@ -208,7 +190,7 @@ void DrawSkyChart(ProgramState& s) {
   } else {
     SetUpDetail(s);
   }
-  scr.SetClip(kChartClip.px1, kChartClip.py1, kChartClip.px2, kChartClip.py2, 8);
+  scr.SetClip(201, 66, 629, 468, 8);
   RefreshStarList(s);
   // The chart background: the whole chart area (the clip rectangle) in colour 15.
   scr.DrawLine(-119, -229, 309, 173, 15, LineShape::kFilledBox);
@@ -221,8 +203,8 @@ void DrawSkyChart(ProgramState& s) {
   DrawAntihelion(s);
   DrawRadiants(s);
   if (s.chartMode == kAllSkyView) {
-    DrawHorizonCircle(scr);
-    scr.FillSpans(GroundOutsideHorizon(), 10);
+    scr.DrawCircle(95, -28, 200, 8);
+    scr.FillSpans(GroundOutsideHorizon(scr), 10);
   }
   scr.SetClip(0, 0, 639, 479);
   DrawCardinalPoints(s);

@@ -346,16 +346,26 @@ void Screen::FillSpans(const PixelSpans& spans, int c) {
   }
 }
 
-PixelSpans Screen::SpansOfColour(int c) const {
+PixelSpans Screen::SpansOutsideCircle(float x, float y, float r) const {
+  // The circle's leftmost and rightmost pixel on each row it crosses, as PlotConic places them.
+  const int cx = ToPx(x), cy = ToPy(y);
+  const int radius = RoundToPixel(std::fabs(r));
+  std::vector<std::pair<int, int>> across(kHeight, {kWidth, -1});
+  for (const auto& [ox, oy] : EllipseOutline(radius, radius)) {
+    const int py = cy - oy;
+    if (py < 0 || py >= kHeight) continue;
+    across[py].first = std::min(across[py].first, cx + ox);
+    across[py].second = std::max(across[py].second, cx + ox);
+  }
   PixelSpans spans;
-  const auto value = static_cast<std::uint8_t>(c & 0x0F);
   for (int py = clipY1_; py <= clipY2_; ++py) {
-    for (int px = clipX1_; px <= clipX2_; ++px) {
-      if (page_[py * kWidth + px] != value) continue;
-      const int start = px;
-      while (px < clipX2_ && page_[py * kWidth + px + 1] == value) ++px;
-      spans.push_back({py, start, px});
+    const auto [left, right] = across[py];
+    if (right < left) {
+      spans.push_back({py, clipX1_, clipX2_});
+      continue;
     }
+    if (left > clipX1_) spans.push_back({py, clipX1_, std::min(left - 1, clipX2_)});
+    if (right < clipX2_) spans.push_back({py, std::max(right + 1, clipX1_), clipX2_});
   }
   return spans;
 }

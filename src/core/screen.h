@@ -22,6 +22,7 @@ enum class PutMode { kXor, kPset };
 // A run of pixels of one physical row, both ends included.
 struct PixelSpan {
   int py = 0, px1 = 0, px2 = 0;
+  bool operator==(const PixelSpan&) const = default;
 };
 using PixelSpans = std::vector<PixelSpan>;
 
@@ -68,10 +69,12 @@ class Screen {
   // (border < 0: the paint colour).
   void FloodFill(float x, float y, int paint, int border = -1);
   // Paints the spans in colour c, clipped to the clip rectangle: a fill whose region is known
-  // beforehand (found once with SpansOfColour).
+  // beforehand.
   void FillSpans(const PixelSpans& spans, int c);
-  // The pixels of colour c within the clip rectangle as spans, row by row, left to right.
-  PixelSpans SpansOfColour(int c) const;
+  // The pixels of the clip rectangle outside the circle that DrawCircle(x, y, r) draws, row by
+  // row: for a circle within the clip rectangle, what a fill from outside up to the circle (with
+  // nothing else of its colour on the page) covers.
+  PixelSpans SpansOutsideCircle(float x, float y, float r) const;
 
   // Pen commands U D L R E F G H with optional signed counts, prefixes B (move only) and N (draw
   // and return), C n (pen colour), from the graphics point; the pen starts in the text colour.

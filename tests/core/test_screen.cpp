@@ -477,30 +477,63 @@ TEST_F(ScreenTest, PaletteMapsIndicesToTheirRegisters) {
   EXPECT_EQ(screen.Registers(), table);
 }
 
-// The spans of a fill's region paint that region again, within the clip rectangle only.
-TEST_F(ScreenTest, SpansOfAFilledRegionPaintItAgain) {
-  screen.DrawCircle(0, 0, 50, 8);
-  screen.FloodFill(-300, 200, 10, 8);
-  const PixelSpans outside = screen.SpansOfColour(10);
-  ASSERT_FALSE(outside.empty());
-  Screen again;
-  again.DrawCircle(0, 0, 50, 8);
-  const auto before = again.Revision();
-  again.FillSpans(outside, 10);
-  EXPECT_EQ(again.Page(), screen.Page());
-  EXPECT_GT(again.Revision(), before);
-  const auto filled = again.Revision();
-  again.FillSpans(outside, 10);
-  EXPECT_EQ(again.Revision(), filled) << "nothing changed";
+// The pixels of a colour as spans, row by row, for comparing regions.
+PixelSpans SpansOf(const Screen& screen, int colour) {
+  PixelSpans spans;
+  for (int py = 0; py < Screen::kHeight; ++py) {
+    for (int px = 0; px < Screen::kWidth; ++px) {
+      if (screen.PhysicalPixel(px, py) != colour) continue;
+      const int start = px;
+      while (px + 1 < Screen::kWidth && screen.PhysicalPixel(px + 1, py) == colour) ++px;
+      spans.push_back({py, start, px});
+    }
+  }
+  return spans;
+}
 
-  Screen clipped;
-  clipped.SetClip(0, 0, 99, 49);
-  clipped.FillSpans(outside, 10);
-  clipped.SetClip(0, 0, Screen::kWidth - 1, Screen::kHeight - 1);
-  EXPECT_EQ(clipped.SpansOfColour(10).size(), 50u);
-  EXPECT_EQ(clipped.GetPixel(-320 + 99, 239), 10);
-  EXPECT_EQ(clipped.GetPixel(-320 + 100, 239), 0);
-  EXPECT_EQ(clipped.GetPixel(-320, 239 - 50), 0);
+// Outside a circle within the clip rectangle, the spans are what fills from the corners up to the
+// circle cover: the all-sky chart's horizon circle and circles of other sizes and places, with
+// and without a gap between the circle and the clip rectangle's edges.
+TEST_F(ScreenTest, SpansOutsideACircleAreWhatFillsFromOutsideCover) {
+  const struct {
+    int px1, py1, px2, py2;
+    float x, y, r;
+  } cases[] = {
+      {201, 66, 629, 468, 95, -28, 200},  // the all-sky chart
+      {0, 0, 639, 479, 0, 0, 50},        {100, 50, 500, 400, -20, 10, 120.4f},
+      {100, 50, 500, 400, -20, 10, 0},   {10, 10, 200, 200, -200, 130, 60.5f},
+  };
+  for (const auto& c : cases) {
+    Screen filled;
+    filled.SetClip(c.px1, c.py1, c.px2, c.py2);
+    filled.DrawCircle(c.x, c.y, c.r, 8);
+    for (int px : {c.px1, c.px2}) {
+      for (int py : {c.py1, c.py2}) filled.FloodFill(px - 320.0f, 239.0f - py, 10, 8);
+    }
+    Screen spanned;
+    spanned.SetClip(c.px1, c.py1, c.px2, c.py2);
+    spanned.DrawCircle(c.x, c.y, c.r, 8);
+    const PixelSpans outside = spanned.SpansOutsideCircle(c.x, c.y, c.r);
+    spanned.FillSpans(outside, 10);
+    EXPECT_EQ(SpansOf(spanned, 10), SpansOf(filled, 10)) << c.x << " " << c.y << " " << c.r;
+    EXPECT_EQ(spanned.Page(), filled.Page()) << c.x << " " << c.y << " " << c.r;
+  }
+}
+
+// Spans are painted within the clip rectangle only, and a revision counts only a change.
+TEST_F(ScreenTest, FillSpansKeepsToTheClipRectangle) {
+  const PixelSpans rows = {{0, 0, 639}, {1, 0, 639}, {60, 5, 9}};
+  screen.SetClip(0, 0, 99, 49);
+  const auto before = screen.Revision();
+  screen.FillSpans(rows, 10);
+  EXPECT_GT(screen.Revision(), before);
+  const auto filled = screen.Revision();
+  screen.FillSpans(rows, 10);
+  EXPECT_EQ(screen.Revision(), filled) << "nothing changed";
+  screen.SetClip(0, 0, Screen::kWidth - 1, Screen::kHeight - 1);
+  EXPECT_EQ(Count(10), 200);
+  EXPECT_EQ(screen.GetPixel(-320 + 99, 239), 10);
+  EXPECT_EQ(screen.GetPixel(-320 + 100, 239), 0);
 }
 
 TEST_F(ScreenTest, RevisionCountsChangesOnly) {
