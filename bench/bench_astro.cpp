@@ -30,7 +30,7 @@ std::unique_ptr<ProgramState> BenchState() {
   FillNameTables(*s);
   s->site = {"Modra", 531, 17.1623f, 48.2221f, 1, "CET"};
   DeriveSiteConstants(*s);
-  LoadPlanetSeries(*s);
+  s->planetSeries = ReadPlanetSeries(s->dataFolder + kPlanetFile);
   s->clock = {12, 8, 2007, 21, 0};
   return s;
 }
@@ -76,7 +76,7 @@ BENCHMARK(BM_SkyAtOneInstant)->Unit(benchmark::kMicrosecond);
 void BM_LoadPlanetSeries(benchmark::State& state) {
   auto s = BenchState();
   for (auto _ : state) {
-    LoadPlanetSeries(*s);
+    s->planetSeries = ReadPlanetSeries(s->dataFolder + kPlanetFile);
     benchmark::DoNotOptimize(s->planetSeries.records[0].a0);
   }
 }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   skyrond::fuzz::WriteFile("planet.dat", data, size);
   s->planetSeries.loaded = false;
   try {
-    skyrond::LoadPlanetSeries(*s);
+    s->planetSeries = skyrond::ReadPlanetSeries(s->dataFolder + skyrond::kPlanetFile);
   } catch (const skyrond::DataError&) {
     return 0;
   }

@@ -2,7 +2,6 @@
 
 #include "astro/clock.h"
 #include "astro/orbits.h"
-#include "astro/planet_file.h"
 #include "astro/planets.h"
 #include "astro/rise_set.h"
 #include "astro/sun_moon.h"
@@ -14,7 +13,6 @@ void ComputeAstronomyPass(ProgramState& s) {
   NormaliseClockTime(s);
   ComputeAstroTime(s);
   ComputeSiderealTime(s);
-  EnsurePlanetSeries(s);
   // One evaluation of the series serves the Sun and the planets, one of the Moon the whole pass:
   // the clock stays where it is, so ComputeSun, ComputeMoon and ComputePlanets in their order
   // would compute the same numbers again.

@@ -33,7 +33,7 @@
 #include "astro/calendar.h"
 #include "astro/frames.h"
 #include "astro/site.h"
-#include "core/program_state.h"
+#include "core/planet_series.h"
 
 namespace skyrond {
 

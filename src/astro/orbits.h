@@ -18,7 +18,7 @@
 
 #include <array>
 
-#include "core/program_state.h"
+#include "core/planet_series.h"
 
 namespace skyrond {
 

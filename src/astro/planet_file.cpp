@@ -75,12 +75,4 @@ PlanetSeries ReadPlanetSeries(const std::string& path) {
   return series;
 }
 
-void LoadPlanetSeries(ProgramState& s) {
-  s.planetSeries = ReadPlanetSeries(s.dataFolder + "planet.dat");
-}
-
-void EnsurePlanetSeries(ProgramState& s) {
-  if (!s.planetSeries.loaded) LoadPlanetSeries(s);
-}
-
 }  // namespace skyrond

@@ -1,5 +1,6 @@
-// "planet.dat", the planet series: read once into ProgramState::planetSeries and kept in memory,
-// so that the many Sun and planet evaluations of one action never reopen the file.
+// "planet.dat", the planet series: read once at start-up and kept in memory (the program keeps it
+// in ProgramState::planetSeries), so that the many Sun and planet evaluations of one action never
+// reopen the file; every computation takes it as an input.
 //
 // Layout (items separated by commas, blanks or line ends): eight head pairs (a_k, b_k) of the
 // mean longitudes lambda_k = a_k + b_k T; then eight body records, Earth, Mercury, Venus, Mars,
@@ -11,9 +12,12 @@
 
 #include <string>
 
-#include "core/program_state.h"
+#include "core/planet_series.h"
 
 namespace skyrond {
+
+// The file's name in the data folder.
+constexpr const char* kPlanetFile = "planet.dat";
 
 // Parses the planet file at `path` into a series (with `loaded` set), the ephemeris that the
 // value API takes. The head and L0..L2 keep double precision; every other number is single
@@ -23,12 +27,5 @@ namespace skyrond {
 // evaluated once over the supported years (planet_series_check.h), gives a body no finite
 // position or puts the Earth outside 0.98..1.02 AU from the Sun.
 PlanetSeries ReadPlanetSeries(const std::string& path);
-
-// ReadPlanetSeries of s.dataFolder + "planet.dat" into s.planetSeries; on an error
-// s.planetSeries is left as it was.
-void LoadPlanetSeries(ProgramState& s);
-
-// LoadPlanetSeries unless the series is already in memory.
-void EnsurePlanetSeries(ProgramState& s);
 
 }  // namespace skyrond

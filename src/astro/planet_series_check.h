@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/program_state.h"
+#include "core/planet_series.h"
 
 namespace skyrond {
 

@@ -1,7 +1,6 @@
 #include "astro/planets.h"
 
 #include "astro/clock.h"
-#include "astro/planet_file.h"
 #include "astro/sun_moon.h"
 #include "astro/transforms.h"
 
@@ -21,7 +20,6 @@ OrbitPoint OrbitPosition(const ProgramState& s, const OrbitElements& elements) {
 }
 
 void ComputePlanets(ProgramState& s) {
-  EnsurePlanetSeries(s);
   ComputeAstroTime(s);
   ComputeSiderealTime(s);
   // The arguments of the periodic terms for this instant, not those of the last Sun pass.

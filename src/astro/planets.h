@@ -20,8 +20,7 @@ OrbitPoint OrbitPosition(const ProgramState& s, const OrbitElements& elements);
 
 // The planet pass after ComputeRiseSet: AstroTime and the mean longitudes for the clock's
 // instant, the Earth (which also refreshes the Sun and sunEclipticLongitude), then Mercury to
-// Neptune; ends with ComputeMoon(false). Loads the planet series when it is not yet in memory
-// (DataError).
+// Neptune; ends with ComputeMoon(false). The planet series is the one read at start-up.
 void ComputePlanets(ProgramState& s);
 // What ComputePlanets stores (the Sun from the Earth's record, the planets), from the places of
 // the instant of AstroTime already computed.

@@ -5,7 +5,6 @@
 #include "astro/calendar.h"
 #include "astro/clock.h"
 #include "astro/local_date_events.h"
-#include "astro/planet_file.h"
 #include "astro/transforms.h"
 
 namespace skyrond {
@@ -71,7 +70,6 @@ void ComputeRiseSet(ProgramState& s) {
     return;
   }
   if (rs.eventsKnown && rs.eventsJd0 == jd0 && SameSite(rs.eventsSite, s.siteConstants)) return;
-  EnsurePlanetSeries(s);
   const LocalDateEvents events = EventsOfLocalDate(s.planetSeries, date, SiteOf(s));
   StoreMoon(rs, events.moon);
   StoreSun(rs, events.sun);

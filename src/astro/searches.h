@@ -29,7 +29,7 @@
 #include "astro/calendar.h"
 #include "astro/instant.h"
 #include "astro/site.h"
-#include "core/program_state.h"
+#include "core/planet_series.h"
 
 namespace skyrond {
 

@@ -15,7 +15,7 @@
 #include "astro/site.h"
 #include "astro/sun_place.h"
 #include "astro/time_scales.h"
-#include "core/program_state.h"
+#include "core/planet_series.h"
 
 namespace skyrond {
 

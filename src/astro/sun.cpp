@@ -1,7 +1,6 @@
 #include "astro/angles.h"
 #include "astro/clock.h"
 #include "astro/orbits.h"
-#include "astro/planet_file.h"
 #include "astro/rise_set.h"
 #include "astro/sun_moon.h"
 #include "astro/sun_place.h"
@@ -10,7 +9,6 @@
 namespace skyrond {
 
 void ComputeSun(ProgramState& s, bool positionOnly) {
-  EnsurePlanetSeries(s);
   StoreSun(s, SunPlaceAt(s.planetSeries, s.astroTime.centuries), positionOnly);
 }
 

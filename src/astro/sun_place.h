@@ -22,7 +22,7 @@
 #include "astro/orbits.h"
 #include "astro/site.h"
 #include "astro/time_scales.h"
-#include "core/program_state.h"
+#include "core/planet_series.h"
 
 namespace skyrond {
 

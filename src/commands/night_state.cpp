@@ -33,7 +33,7 @@ void PrepareNightState(ProgramState& s, const NightOptions& o) {
   s.siteList.currentSite = static_cast<float>(site);
   s.site = s.siteList.sites[site];
   DeriveSiteConstants(s);
-  LoadPlanetSeries(s);
+  s.planetSeries = ReadPlanetSeries(s.dataFolder + kPlanetFile);
   FillNameTables(s);
   InitClock(s, o.now);
   if (o.date) {

@@ -13,7 +13,9 @@
 
 #include "core/image_block.h"
 #include "core/pi.h"
+#include "core/planet_series.h"
 #include "core/screen.h"
+#include "core/shower_record.h"
 #include "core/sky_direction.h"
 
 namespace skyrond {
@@ -117,31 +119,6 @@ struct RiseSetState {
   bool eventsKnown = false;
   double eventsJd0 = 0;
   SiteConstants eventsSite;
-};
-
-// One body record of the planet file, parsed once.
-struct PlanetTerm {
-  std::array<double, 8> multipliers{};
-  // sa, ca, sl, cl, sk, ck, sh, ch
-  std::array<double, 8> coefficients{};
-};
-
-struct PlanetRecord {
-  std::string name;
-  double a0 = 0;
-  double L0 = 0, L1 = 0, L2 = 0;
-  double k0 = 0, k1 = 0, k2 = 0;
-  double h0 = 0, h1 = 0, h2 = 0;
-  double q0 = 0, q1 = 0, q2 = 0;
-  double p0 = 0, p1 = 0, p2 = 0;
-  std::vector<PlanetTerm> terms;
-};
-
-struct PlanetSeries {
-  bool loaded = false;
-  std::array<double, 8> headA{};  // mean longitude lambda_k = a_k + b_k T
-  std::array<double, 8> headB{};
-  std::array<PlanetRecord, 8> records;  // Earth, Mercury, Venus, Mars, Jupiter, Saturn, two outer
 };
 
 struct PlanetState {
@@ -252,24 +229,6 @@ constexpr int kHelpLines = 12;
 using HelpLines = std::array<std::string, kHelpLines>;
 
 // ---- Showers (showers/) ----
-
-// A day of the year as a catalogue lists it, in no year: month 1..12 (0 in an empty slot) and
-// day of the month.
-struct MonthDay {
-  std::int16_t month = 0;
-  std::int16_t day = 0;
-};
-
-struct ShowerRecord {
-  std::string name;  // 20 characters
-  std::string code;  // 3 characters
-  MonthDay begin;    // the first day of activity
-  MonthDay end;      // the last; before `begin` in the year when the period runs over the year end
-  MonthDay driftDate;  // the drift record's date, the day before its first position (day 0..31)
-  std::int16_t driftCount = 0;
-  std::array<std::int16_t, 17> driftRa{};  // entries 1..16, whole degrees
-  std::array<std::int16_t, 17> driftDec{};
-};
 
 constexpr int kMainShowerSlots = 40;     // slots 1..40: the main catalogue
 constexpr int kDaytimeStreamSlots = 13;  // slots 41..53: the daytime streams

@@ -67,7 +67,7 @@ void LoadReferenceData(ProgramState& s, const StartOptions& options) {
   StartClock(s, options);
   s.starZoneIndex = ReadStarZoneIndex(folder + "ki.dat");
   s.starCatalogue = ReadStarCatalogue(folder + "katalog.dat", s.starZoneIndex);
-  LoadPlanetSeries(s);
+  s.planetSeries = ReadPlanetSeries(s.dataFolder + kPlanetFile);
   if (options.catalogueChoice) ChooseCatalogue(s, *options.catalogueChoice);
   LoadShowerCatalogue(s);
   SetStartTime(s, options);

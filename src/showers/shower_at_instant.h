@@ -26,7 +26,7 @@
 #include "astro/calendar.h"
 #include "astro/frames.h"
 #include "astro/instant.h"
-#include "core/program_state.h"
+#include "core/shower_record.h"
 
 namespace skyrond {
 

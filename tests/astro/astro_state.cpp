@@ -15,6 +15,7 @@ namespace skyrond::testing {
 std::unique_ptr<ProgramState> MakeAstroState(const TestSite& site) {
   auto s = std::make_unique<ProgramState>();
   s->dataFolder = DataFolder();
+  s->planetSeries = CommittedSeries();
   FillNameTables(*s);
   const float pi = static_cast<float>(s->pi);
   const float latitude = static_cast<float>(site.latitudeDeg) * pi / 180;

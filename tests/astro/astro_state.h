@@ -16,7 +16,8 @@ struct TestSite {
   float elevation = 0;
 };
 
-// A state with the name tables, the site constants of `site` and the data folder skd/.
+// A state with the name tables, the site constants of `site`, the data folder skd/ and its
+// planet series.
 std::unique_ptr<ProgramState> MakeAstroState(const TestSite& site = {});
 
 // The value API's site and the committed planet series (read once).

@@ -35,7 +35,7 @@ std::string FolderWith(const std::string& planetText) {
 
 TEST(PlanetFile, CommittedSeriesLoads) {
   auto s = testing::MakeAstroState();
-  LoadPlanetSeries(*s);
+  s->planetSeries = ReadPlanetSeries(s->dataFolder + kPlanetFile);
   const PlanetSeries& p = s->planetSeries;
   ASSERT_TRUE(p.loaded);
   const char* names[8] = {"Earth",   "Mercury", "Venus",  "Mars",
@@ -52,7 +52,7 @@ TEST(PlanetFile, CommittedSeriesLoads) {
 
 TEST(PlanetFile, DoublePrecisionFieldsKeepTheirDigits) {
   auto s = testing::MakeAstroState();
-  LoadPlanetSeries(*s);
+  s->planetSeries = ReadPlanetSeries(s->dataFolder + kPlanetFile);
   const std::string text = CommittedText();
   const double firstHeadA = std::stod(text.substr(0, text.find(',')));
   EXPECT_EQ(s->planetSeries.headA[0], firstHeadA);
@@ -63,13 +63,11 @@ TEST(PlanetFile, MissingFileNamesIt) {
   auto s = testing::MakeAstroState();
   s->dataFolder = testing::MakeTempFolder();
   try {
-    LoadPlanetSeries(*s);
+    s->planetSeries = ReadPlanetSeries(s->dataFolder + kPlanetFile);
     FAIL() << "no error";
   } catch (const DataError& e) {
     EXPECT_NE(std::string(e.what()).find("planet.dat"), std::string::npos) << e.what();
   }
-  // The Sun needs the series too and reports the same error.
-  EXPECT_THROW(ComputeSun(*s, false), DataError);
 }
 
 struct BrokenCase {
@@ -94,14 +92,13 @@ TEST(PlanetFile, BrokenFilesNameTheItem) {
     auto s = testing::MakeAstroState();
     s->dataFolder = FolderWith(c.text ? c.text : committed.substr(0, c.keepBytes));
     try {
-      LoadPlanetSeries(*s);
+      ReadPlanetSeries(s->dataFolder + kPlanetFile);
       ADD_FAILURE() << c.what << ": no error";
     } catch (const DataError& e) {
       const std::string message = e.what();
       EXPECT_NE(message.find("planet.dat: item"), std::string::npos) << c.what << ": " << message;
       EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
     }
-    EXPECT_FALSE(s->planetSeries.loaded) << c.what;
   }
 }
 
@@ -140,14 +137,13 @@ TEST(PlanetFile, ValuesOutOfTheirMeaningAreRefused) {
     auto s = testing::MakeAstroState();
     s->dataFolder = FolderWith(CommittedWith(c.from, c.to));
     try {
-      LoadPlanetSeries(*s);
+      ReadPlanetSeries(s->dataFolder + kPlanetFile);
       ADD_FAILURE() << c.what << ": no error";
     } catch (const DataError& e) {
       const std::string message = e.what();
       EXPECT_EQ(message.find(s->dataFolder + "planet.dat: "), 0u) << c.what << ": " << message;
       EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
     }
-    EXPECT_FALSE(s->planetSeries.loaded) << c.what;
   }
 }
 
@@ -166,9 +162,9 @@ TEST(PlanetFile, TheShippedFileIsKnownByItsBytes) {
 TEST(PlanetFile, ALeadingByteOrderMarkIsSkipped) {
   auto s = testing::MakeAstroState();
   s->dataFolder = FolderWith("\xEF\xBB\xBF" + CommittedText());
-  LoadPlanetSeries(*s);
+  s->planetSeries = ReadPlanetSeries(s->dataFolder + kPlanetFile);
   auto committed = testing::MakeAstroState();
-  LoadPlanetSeries(*committed);
+  committed->planetSeries = ReadPlanetSeries(committed->dataFolder + kPlanetFile);
   EXPECT_EQ(s->planetSeries.headA, committed->planetSeries.headA);
   EXPECT_EQ(s->planetSeries.records[0].a0, committed->planetSeries.records[0].a0);
 }

@@ -2,14 +2,25 @@
 
 #include "astro/angles.h"
 #include "astro/clock.h"
+#include "astro/planet_file.h"
+#include "test_paths.h"
 
 namespace skyrond::testing {
+namespace {
+
+const PlanetSeries& CommittedSeries() {
+  static const PlanetSeries series = ReadPlanetSeries(DataFolder() + kPlanetFile);
+  return series;
+}
+
+}  // namespace
 
 void PrepareShowerState(ProgramState& s, const std::string& folder, const std::string& file) {
   s.dataFolder = folder;
   s.catalogueFile = file;
   s.siteConstants.timeZone = 1;
   s.siteConstants.longitudeHours = 17.0f / 15.0f;
+  s.planetSeries = CommittedSeries();
   FillNameTables(s);
 }
 

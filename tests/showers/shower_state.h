@@ -1,5 +1,6 @@
 // A program state for the shower tests: a site one hour east of Greenwich (local time = UT + 1 h),
-// the month names, a data folder and main catalogue, and a clock set to a local date and time.
+// the month names, a data folder and main catalogue, the committed planet series, and a clock set
+// to a local date and time.
 #pragma once
 
 #include <string>
