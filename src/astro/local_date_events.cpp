@@ -5,7 +5,7 @@
 
 #include "astro/angles.h"
 #include "astro/instant.h"
-#include "astro/moon_place.h"
+#include "astro/moon_rise_set.h"
 #include "astro/orbits.h"
 #include "astro/sun_place.h"
 #include "astro/time_scales.h"
@@ -15,14 +15,11 @@ namespace {
 
 constexpr float kSiderealRate = 1.0027379f;         // sidereal hours per solar hour
 constexpr float kSiderealDay = 24 / kSiderealRate;  // solar hours, 23 h 56 min 4 s
-constexpr float kSixMinutes = 0.1f;                 // hours
-constexpr float kNoEstimateHours = 100;             // the second pass after an estimate of no event
 
-// The clock hours of an estimate, to the minute; no event gives 100 hours.
-float EstimateHours(const std::optional<float>& estimate) {
-  if (!estimate) return kNoEstimateHours;
-  const float hour = std::floor(*estimate);
-  const float minute = std::nearbyint((*estimate - hour) * 60);
+// The clock hours of an estimate, to the minute.
+float EstimateHours(float estimate) {
+  const float hour = std::floor(estimate);
+  const float minute = std::nearbyint((estimate - hour) * 60);
   return minute / 60 + hour;
 }
 
@@ -36,28 +33,6 @@ std::optional<float> Crossing(const TimeScales& t, float clockHours, const Site&
                               float dec, float altitudeDeg, bool rising) {
   return CrossingOfFixedPlace(t.gmst0Hours, clockHours, site,
                               PrecessToDate(t.precessionToJ2000, ra, dec), altitudeDeg, rising);
-}
-
-// The Moon's set (rising false) or rise on the date of jd0: a first estimate from its place at
-// 12:00 (`noon`), then the time from its place at the minute of that estimate.
-std::optional<float> MoonEvent(double jd0, const Site& site, const TimeScales& noonTime,
-                               const MoonPlace& noon, bool rising) {
-  const std::optional<float> estimate =
-      Crossing(noonTime, 12, site, noon.ra, noon.dec, kEventAltitudes[0], rising);
-  const float hours = EstimateHours(estimate);
-  const TimeScales t = ScalesAt(jd0, hours, site);
-  const MoonPlace moon = MoonPlaceAt(t, site);
-  return Crossing(t, hours, site, moon.ra, moon.dec, kEventAltitudes[0], rising);
-}
-
-// The date's time counts as no event when it lies within 6 minutes of the neighbouring date's
-// time, in the half of the day that faces that date.
-std::optional<float> ShownTime(const std::array<std::optional<float>, 3>& t) {
-  if (!t[1]) return std::nullopt;
-  const float today = *t[1];
-  if (t[0] && std::fabs(*t[0] - today) < kSixMinutes && today > 12) return std::nullopt;
-  if (t[2] && std::fabs(*t[2] - today) < kSixMinutes && today < 12) return std::nullopt;
-  return today;
 }
 
 // The Sun's place at 06:00, 12:00 and 18:00 of the date, and at other hours of the date from the
@@ -116,7 +91,7 @@ void SunEvents(const SunOfTheDay& sun, double jd0, const Site& site, bool rising
       events[k] = std::nullopt;
       continue;
     }
-    const float hours = EstimateHours(estimate);
+    const float hours = EstimateHours(*estimate);
     const TimeScales t = ScalesAt(jd0, hours, site);
     const Equatorial at = sun.At(hours);
     events[k] = Crossing(t, hours, site, at.ra, at.dec, kEventAltitudes[k], rising);
@@ -156,17 +131,14 @@ std::optional<float> CrossingOfFixedPlace(float gmst0Hours, float nearHours, con
 }
 
 MoonEventsOfDate MoonEventsOfLocalDate(const CalendarDate& date, const Site& site) {
-  const double jd0 = JulianDay0(date);
+  const std::vector<MoonRiseSet> days = MoonRiseSetOnLocalDates(DateAfter(date, -1), 3, site);
   MoonEventsOfDate e;
   for (int d = 0; d < 3; ++d) {
-    const double day = jd0 + (d - 1);
-    const TimeScales noonTime = ScalesAt(day, 12, site);
-    const MoonPlace noon = MoonPlaceAt(noonTime, site);
-    e.set[d] = MoonEvent(day, site, noonTime, noon, false);
-    e.rise[d] = MoonEvent(day, site, noonTime, noon, true);
+    e.set[d] = days[d].set;
+    e.rise[d] = days[d].rise;
   }
-  e.setShown = ShownTime(e.set);
-  e.riseShown = ShownTime(e.rise);
+  e.setShown = e.set[1];
+  e.riseShown = e.rise[1];
   return e;
 }
 

@@ -1,6 +1,6 @@
 // The events of a local date at a site: the Sun's crossings of the altitudes of sunset and
 // sunrise and of the three twilights, the Sun's altitude at noon, and moonrise and moonset on the
-// date before, the date and the date after, with the times shown for the date.
+// date before, the date and the date after.
 //
 // Given: the planet series (loaded once), the local date, the site (its zone sets the date).
 // Returned: LocalDateEvents. Times are local clock hours of their own date, 0 up to 24
@@ -12,18 +12,16 @@
 //    (astronomical twilight).
 // 2. The Sun: a first estimate from its place at 18:00 (evening) or 06:00 (morning), then the
 //    time from its place at the minute of that estimate, taken from the parabola through its
-//    places at 06:00, 12:00 and 18:00. The Moon: a first estimate from its
-//    place at 12:00, then the time from its place at the minute of that estimate (an estimate of
-//    no event takes the place four days on). Of the crossings one sidereal day apart the one on
-//    the date is taken; of two, near midnight, the one nearer the pass's hour.
-// 3. The times shown for the date drop a Moon time that lies within 6 minutes of the
-//    neighbouring date's, in the half of the day facing it (there the Moon skips the date).
+//    places at 06:00, 12:00 and 18:00. Of the crossings one sidereal day apart the one on the
+//    date is taken; of two, near midnight, the one nearer the pass's hour.
+// 3. The Moon: the first rise and the first set that happen on each date (moon_rise_set.h), so a
+//    rise or set is shown on the date it happens and on no other; a date on which the Moon does
+//    not rise (or set), as about once a month when the time moves past midnight, has none.
 // 4. Accuracy against an independent horizon built from ERFA (tests/astro/test_event_accuracy.cpp,
 //    1950-2050, the five stored sites and 60 N, 60 S, 50 N, 45 S, the equator; the README's
 //    table): Sun times median 0.01 minutes, largest 0.04 at the stored sites and 2.2 at 60 S; the
-//    Moon's shown times median 0.4 minutes, largest 2.2 at the stored sites and 4.5 at 60 S. Far
-//    north and south the rule of note 3 also drops real events (about one date in eight at 60
-//    degrees). The noon altitude within 0.005 degrees.
+//    Moon's median 0.01 minutes, largest 0.1 at the stored sites and 0.3 at 60 degrees, with no
+//    event missed or added. The noon altitude within 0.005 degrees.
 // 5. Supported dates 1900-2100 (supported_dates.h).
 #pragma once
 
@@ -47,9 +45,9 @@ struct SunEventsOfDate {
 };
 
 struct MoonEventsOfDate {
-  // Index 0 the date before, 1 the date, 2 the date after, each on its own date.
+  // Index 0 the date before, 1 the date, 2 the date after, each on its own date (note 3).
   std::array<std::optional<float>, 3> set, rise;
-  std::optional<float> setShown, riseShown;  // the date's, by note 3
+  std::optional<float> setShown, riseShown;  // the times shown for the date: set[1] and rise[1]
 };
 
 struct LocalDateEvents {

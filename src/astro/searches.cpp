@@ -15,8 +15,6 @@ constexpr double kSecondInDays = 1.0 / 86400;
 constexpr double kSunDegreesPerDay = 360 / 365.2422;
 constexpr double kMoonFromSunDegreesPerDay = 360 / 29.530589;
 constexpr int kMaxRefinements = 50;
-constexpr float kRiseSetAltitude = -0.817f;
-constexpr double kMoonStepHours = 1.0 / 3;
 
 // Degrees into -180..180.
 double Wrapped(double degrees) {
@@ -153,20 +151,6 @@ float MoonAltitudeAt(const Instant& t, const Site& site) {
 
 float PlaceAltitudeAt(float ra, float dec, const Instant& t, const Site& site) {
   return RadToDeg(EquatorialToHorizontal(TimeScalesAt(t, site), site, ra, dec).alt);
-}
-
-MoonRiseSet MoonRiseSetOnLocalDate(const CalendarDate& date, const Site& site) {
-  const Instant midnight = LocalInstant(date, 0, site.timeZone);
-  const Instant nextMidnight = HoursAfter(midnight, 24);
-  MoonRiseSet events;
-  for (const AltitudeCrossing& c :
-       SearchAltitudeCrossings([&](const Instant& t) { return MoonAltitudeAt(t, site); }, midnight,
-                               nextMidnight, kRiseSetAltitude, kMoonStepHours)) {
-    const float hours = static_cast<float>((JulianDayOf(c.at) - JulianDayOf(midnight)) * 24);
-    std::optional<float>& slot = c.rising ? events.rise : events.set;
-    if (!slot) slot = hours;
-  }
-  return events;
 }
 
 }  // namespace skyrond

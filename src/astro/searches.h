@@ -1,6 +1,6 @@
 // Searches over time: the instant the Sun reaches a solar longitude, the new and full Moons of a
-// span, the crossings of an altitude by the Sun, the Moon or a fixed place, and the Moon's rise
-// and set that happen on a local date.
+// span, and the crossings of an altitude by the Sun, the Moon or a fixed place. The Moon's rise
+// and set that happen on a local date are in moon_rise_set.h (included here).
 //
 // Given: the planet series (loaded once) where the Sun is needed, instants (instant.h: UT, no
 // Delta T), a site. Returned: instants, or std::nullopt / an empty list where there is none.
@@ -28,6 +28,7 @@
 
 #include "astro/calendar.h"
 #include "astro/instant.h"
+#include "astro/moon_rise_set.h"
 #include "astro/site.h"
 #include "core/planet_series.h"
 
@@ -64,16 +65,5 @@ std::vector<AltitudeCrossing> SearchAltitudeCrossings(
 float SunAltitudeAt(const PlanetSeries& series, const Instant& t, const Site& site);
 float MoonAltitudeAt(const Instant& t, const Site& site);
 float PlaceAltitudeAt(float ra, float dec, const Instant& t, const Site& site);
-
-// The Moon's rise and set that happen on the local date (0:00 to 24:00 of the site's zone), as
-// local clock hours: the first crossing of -0.817 degrees (topocentric centre: refraction and
-// semi-diameter) upwards and downwards, found every 20 minutes and refined; nullopt when the
-// Moon does not rise or set that date. Unlike the times of local_date_events.h, no real event is
-// dropped and none is counted on two dates.
-struct MoonRiseSet {
-  std::optional<float> rise, set;
-};
-
-MoonRiseSet MoonRiseSetOnLocalDate(const CalendarDate& date, const Site& site);
 
 }  // namespace skyrond

@@ -126,81 +126,70 @@ TEST(EventAccuracy, SunEventsWithinThreeMinutesOfTheReferee) {
   EXPECT_LT(all.disagreements, events / 1000);
 }
 
-// The Moon's times as shown. Far north and south the rule that drops a time lying within 6
-// minutes of the neighbouring date's also drops real events, whose times follow each other by a
-// few minutes there: those dates are counted, not checked.
-TEST(EventAccuracy, MoonRiseAndSetWithinFiveMinutesOfTheReferee) {
-  Errors all;
-  int events = 0, highLatitudeDisagreements = 0;
-  for (const NamedSite& site : kSites) {
-    auto series = testing::MakeAstroState(site.site);
-    const bool highLatitude = std::fabs(site.site.latitudeDeg) > 55;
-    Errors here;
-    ForEachDate([&](const CalendarDate& date) {
-      const MoonEventsOfDate moon = MoonEventsOfLocalDate(date, testing::SiteOf(site.site));
-      HorizonReferee referee(site.site, date.year, date.month, date.day, series.get());
-      for (bool rising : {true, false}) {
-        const std::optional<float>& t = rising ? moon.riseShown : moon.setShown;
-        const std::vector<double> crossings = referee.MoonCrossings(-0.817, rising);
-        if (!t && crossings.empty()) continue;
-        ++events;
-        if (here.Add(t, crossings)) continue;
-        ++here.disagreements;
-        if (highLatitude) continue;
-        EXPECT_TRUE(NearMidnight(t, crossings))
-            << site.name << " " << date.year << "-" << date.month << "-" << date.day
-            << (rising ? " rise " : " set ") << t.value_or(-1) << ", referee "
-            << (crossings.empty() ? -1 : crossings[0]);
-      }
-    });
-    std::printf("Moon, %s: median %.2f min, largest %.2f min, %d dates disagree\n", site.name,
-                here.Median(), here.Max(), here.disagreements);
-    all.minutes.insert(all.minutes.end(), here.minutes.begin(), here.minutes.end());
-    all.disagreements += here.disagreements;
-    if (highLatitude) highLatitudeDisagreements += here.disagreements;
-  }
-  std::printf(
-      "Moon, all %zu events met: median %.2f min, largest %.2f min; %d of %d disagree, %d of "
-      "them at 60 degrees\n",
-      all.minutes.size(), all.Median(), all.Max(), all.disagreements, events,
-      highLatitudeDisagreements);
-  EXPECT_LE(all.Median(), 1.5);
-  EXPECT_LE(all.Max(), 5);
-  EXPECT_LT(all.disagreements - highLatitudeDisagreements, events / 500);
-}
-
-// The Moon's rise and set that happen on the date (searches.h), everywhere including 60 degrees:
-// every date with a crossing of the referee's has the first of them within half a minute (0.12
-// measured; the referee takes the same lunar series), and no other date has one.
+// The Moon's rise and set that happen on the date, everywhere including 60 degrees, as the events
+// of the date show them (local_date_events.h) and as MoonRiseSetOnLocalDate gives them: every date
+// with a crossing of the referee's has the first of them within half a minute (0.29 measured; the
+// referee takes the same lunar series at every instant), and no other date has one: no real
+// event is hidden, none is shown on two dates.
 TEST(EventAccuracy, MoonRiseAndSetOnTheDateMeetEveryCrossingOfTheReferee) {
-  Errors all;
+  Errors shown, alone;
   int events = 0;
   for (const NamedSite& site : kSites) {
     auto series = testing::MakeAstroState(site.site);
-    Errors here;
+    Errors siteShown, siteAlone;
     ForEachDate([&](const CalendarDate& date) {
-      const MoonRiseSet moon = MoonRiseSetOnLocalDate(date, testing::SiteOf(site.site));
+      const Site at = testing::SiteOf(site.site);
+      const MoonEventsOfDate moon = MoonEventsOfLocalDate(date, at);
+      const MoonRiseSet onDate = MoonRiseSetOnLocalDate(date, at);
       HorizonReferee referee(site.site, date.year, date.month, date.day, series.get());
       for (bool rising : {true, false}) {
-        const std::optional<float>& t = rising ? moon.rise : moon.set;
         std::vector<double> crossings = referee.MoonCrossings(-0.817, rising);
-        if (!t && crossings.empty()) continue;
-        ++events;
         if (!crossings.empty()) crossings.resize(1);  // the first of the date
-        if (here.Add(t, crossings)) continue;
-        ++here.disagreements;
-        ADD_FAILURE() << site.name << " " << date.year << "-" << date.month << "-" << date.day
-                      << (rising ? " rise " : " set ") << t.value_or(-1) << ", referee "
-                      << (crossings.empty() ? -1 : crossings[0]);
+        const std::pair<Errors*, std::optional<float>> checks[] = {
+            {&siteShown, rising ? moon.riseShown : moon.setShown},
+            {&siteAlone, rising ? onDate.rise : onDate.set}};
+        for (const auto& [errors, t] : checks) {
+          if (!t && crossings.empty()) continue;
+          ++events;
+          if (errors->Add(t, crossings)) continue;
+          ADD_FAILURE() << site.name << " " << date.year << "-" << date.month << "-" << date.day
+                        << (rising ? " rise " : " set ") << t.value_or(-1) << ", referee "
+                        << (crossings.empty() ? -1 : crossings[0]);
+        }
       }
     });
-    std::printf("Moon on the date, %s: median %.2f min, largest %.2f min\n", site.name,
-                here.Median(), here.Max());
-    all.minutes.insert(all.minutes.end(), here.minutes.begin(), here.minutes.end());
+    std::printf("Moon on the date, %s: shown median %.2f min, largest %.2f min\n", site.name,
+                siteShown.Median(), siteShown.Max());
+    shown.minutes.insert(shown.minutes.end(), siteShown.minutes.begin(), siteShown.minutes.end());
+    alone.minutes.insert(alone.minutes.end(), siteAlone.minutes.begin(), siteAlone.minutes.end());
   }
-  std::printf("Moon on the date, all %d events: median %.2f min, largest %.2f min\n", events,
-              all.Median(), all.Max());
-  EXPECT_LE(all.Max(), 0.5);
+  std::printf(
+      "Moon on the date, all %d events: shown median %.2f min, largest %.2f min; one date alone "
+      "median %.2f min, largest %.2f min\n",
+      events, shown.Median(), shown.Max(), alone.Median(), alone.Max());
+  EXPECT_LE(shown.Max(), 0.5);
+  EXPECT_LE(alone.Max(), 0.5);
+}
+
+// The events of the date before and after are those dates' own: the same events as those dates
+// show, over two months at 60 degrees where the Moon's times move fastest, within the few seconds
+// by which the cubic through other nodes differs.
+TEST(EventAccuracy, TheMoonOfTheNeighbouringDatesIsTheirOwn) {
+  const Site site = testing::SiteOf({60, 25, 2, 0});
+  for (int n = 0; n < 60; ++n) {
+    const CalendarDate date = DateAfter({2025, 1, 1}, n);
+    const MoonEventsOfDate today = MoonEventsOfLocalDate(date, site);
+    const MoonEventsOfDate tomorrow = MoonEventsOfLocalDate(DateAfter(date, 1), site);
+    for (const auto& [a, b] : {std::pair{today.rise[2], tomorrow.rise[1]},
+                               {today.set[2], tomorrow.set[1]},
+                               {tomorrow.rise[0], today.rise[1]},
+                               {tomorrow.set[0], today.set[1]}}) {
+      ASSERT_EQ(a.has_value(), b.has_value()) << date.year << "-" << date.month << "-" << date.day;
+      if (a) {
+        EXPECT_NEAR(*a, *b, 5.0 / 3600) << date.year << "-" << date.month << "-" << date.day;
+      }
+    }
+  }
 }
 
 }  // namespace

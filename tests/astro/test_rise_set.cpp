@@ -1,7 +1,6 @@
 // Rise, set and twilight times: ordinary times and the noon altitude checked against the
 // referee's horizon (horizon_referee.h), independence from the clock's time of day, the summer
-// and winter cases of high latitudes, the Moon's three dates and its no-event rule, and the
-// sky-state boundaries.
+// and winter cases of high latitudes, the dates the Moon skips, and the sky-state boundaries.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,14 +35,12 @@ const SiteDate kOrdinaryCases[] = {
 
 // Each event time lies within a minute of the referee's crossing of its altitude in its
 // direction (evening events descend, morning events rise), also where the event falls on the
-// neighbouring universal date (Kitt Peak's evenings, Siding Spring's mornings), and the clock is
-// restored.
+// neighbouring universal date (Kitt Peak's evenings, Siding Spring's mornings).
 TEST(SunEvents, CrossTheirAltitudesWithinAMinute) {
   const float altitudes[4] = {-0.817f, -6, -12, -18};
   for (const SiteDate& c : kOrdinaryCases) {
     auto s = testing::MakeAstroState(c.site);
     testing::SetClock(*s, c.year, c.month, c.day, 21);
-    SaveClock(*s);
     ComputeRiseSet(*s);
     testing::HorizonReferee referee(c.site, c.year, c.month, c.day);
     for (int k = 0; k < 8; ++k) {
@@ -52,7 +49,6 @@ TEST(SunEvents, CrossTheirAltitudesWithinAMinute) {
       ASSERT_EQ(crossings.size(), 1u) << c.what << " entry " << k;
       EXPECT_NEAR(t, crossings[0], 1.0 / 60) << c.what << " entry " << k;
     }
-    EXPECT_EQ(s->clock.hour, 21);  // restored
   }
 }
 
@@ -61,19 +57,16 @@ TEST(SunEvents, CrossTheirAltitudesWithinAMinute) {
 TEST(RiseSet, SameTimesWhateverTheClockReads) {
   auto s = testing::MakeAstroState();
   testing::SetClock(*s, 2026, 8, 12, 21);
-  SaveClock(*s);
   ComputeRiseSet(*s);
   const RiseSetState at2100 = s->riseSet;
   for (const auto& [hour, minute] : {std::pair{18, 45}, {0, 1}, {12, 30}, {23, 59}}) {
     testing::SetClock(*s, 2026, 8, 12, hour, minute);
-    SaveClock(*s);
     ComputeRiseSet(*s);
     const RiseSetState& r = s->riseSet;
     EXPECT_EQ(r.sunNoonAltitude, at2100.sunNoonAltitude) << hour << ":" << minute;
     EXPECT_EQ(r.sunEvents, at2100.sunEvents) << hour << ":" << minute;
     EXPECT_EQ(r.moonRiseShown, at2100.moonRiseShown) << hour << ":" << minute;
     EXPECT_EQ(r.moonSetShown, at2100.moonSetShown) << hour << ":" << minute;
-    EXPECT_EQ(s->clock.minute, minute);  // restored
   }
 }
 
@@ -96,7 +89,6 @@ TEST(SunEvents, HighLatitudesSummerAndWinter) {
   for (const HighLatitudeCase& c : kHighLatitudeCases) {
     auto s = testing::MakeAstroState({c.latitude, 17, 1, 0});
     testing::SetClock(*s, 2007, c.month, c.day, 21);
-    SaveClock(*s);
     ComputeRiseSet(*s);
     for (int k = 0; k < 8; ++k) {
       const float t = s->riseSet.sunEvents[k];
@@ -113,7 +105,6 @@ TEST(SunEvents, HighLatitudesSummerAndWinter) {
 TEST(SunEvents, NoonAltitudeAtTheEquinox) {
   auto s = testing::MakeAstroState({48, 15, 1, 0});  // the zone meridian: noon near 12:00
   testing::SetClock(*s, 2007, 3, 21, 21);
-  SaveClock(*s);
   ComputeRiseSet(*s);
   EXPECT_NEAR(s->riseSet.sunNoonAltitude, 42.0, 0.5);
 }
@@ -125,7 +116,6 @@ TEST(SunEvents, NoonAltitudeAgreesWithTheReferee) {
     for (int year : {1950, c.year, 2050}) {
       auto s = testing::MakeAstroState(c.site);
       testing::SetClock(*s, year, c.month, c.day, 21);
-      SaveClock(*s);
       ComputeRiseSet(*s);
       testing::HorizonReferee referee(c.site, year, c.month, c.day);
       EXPECT_NEAR(s->riseSet.sunNoonAltitude, referee.SunAltitude(referee.Midnight() + 0.5), 0.005)
@@ -134,60 +124,24 @@ TEST(SunEvents, NoonAltitudeAgreesWithTheReferee) {
   }
 }
 
-TEST(MoonEvents, TomorrowOfOneDateIsTodayOfTheNext) {
+// Over two lunations every date shows the Moon's rise and set of that date; about once a lunation
+// the Moon skips a date (it comes back about 50 minutes later each day), which then shows none.
+TEST(MoonEvents, ADateTheMoonSkipsShowsNoEvent) {
   auto s = testing::MakeAstroState();
-  float previousSet = 0, previousRise = 0;
-  for (int day = 1; day <= 30; ++day) {
-    testing::SetClock(*s, 2007, 8, day, 21);
-    SaveClock(*s);
-    ComputeRiseSet(*s);
-    const RiseSetState& r = s->riseSet;
-    if (day > 1) {
-      EXPECT_FLOAT_EQ(r.moonSetYesterday, previousSet) << day;
-      EXPECT_FLOAT_EQ(r.moonRiseYesterday, previousRise) << day;
-    }
-    previousSet = r.moonSetToday;
-    previousRise = r.moonRiseToday;
-  }
-}
-
-// Over two lunations every date has a moonrise and a moonset as shown, except the dates whose
-// time lies within 6 minutes of the neighbouring date's, in the half of the day facing it.
-TEST(MoonEvents, NoEventRule) {
-  auto s = testing::MakeAstroState();
-  int setsDropped = 0, risesDropped = 0;
+  int setsSkipped = 0, risesSkipped = 0;
   for (int day = 1; day <= 60; ++day) {
     testing::SetClock(*s, 2007, 7, day, 21);
-    SaveClock(*s);
     ComputeRiseSet(*s);
     const RiseSetState& r = s->riseSet;
-    const bool setRule =
-        (std::fabs(r.moonSetYesterday - r.moonSetToday) < 0.1f && r.moonSetToday > 12) ||
-        (std::fabs(r.moonSetTomorrow - r.moonSetToday) < 0.1f && r.moonSetToday < 12);
-    const bool riseRule =
-        (std::fabs(r.moonRiseYesterday - r.moonRiseToday) < 0.1f && r.moonRiseToday > 12) ||
-        (std::fabs(r.moonRiseTomorrow - r.moonRiseToday) < 0.1f && r.moonRiseToday < 12);
-    EXPECT_FLOAT_EQ(r.moonSetShown, setRule ? kNoEvent : r.moonSetToday) << day;
-    EXPECT_FLOAT_EQ(r.moonRiseShown, riseRule ? kNoEvent : r.moonRiseToday) << day;
-    setsDropped += setRule;
-    risesDropped += riseRule;
+    EXPECT_EQ(r.moonSetShown, r.moonSetToday) << day;
+    EXPECT_EQ(r.moonRiseShown, r.moonRiseToday) << day;
+    setsSkipped += r.moonSetShown == kNoEvent;
+    risesSkipped += r.moonRiseShown == kNoEvent;
   }
-  // The Moon comes back about 50 minutes later each day: about once a lunation it skips a date.
-  EXPECT_GE(setsDropped, 1);
-  EXPECT_GE(risesDropped, 1);
-  EXPECT_LE(setsDropped, 4);
-  EXPECT_LE(risesDropped, 4);
-}
-
-TEST(RiseSet, SheetModeStopsAfterTheMoon) {
-  auto s = testing::MakeAstroState();
-  testing::SetClock(*s, 2007, 8, 12, 21);
-  SaveClock(*s);
-  s->sheetMode = 1;
-  s->riseSet.sunNoonAltitude = 123;
-  ComputeRiseSet(*s);
-  EXPECT_EQ(s->riseSet.sunNoonAltitude, 123);
-  EXPECT_NE(s->clock.day, 12);  // the sheet restores the clock itself
+  EXPECT_GE(setsSkipped, 1);
+  EXPECT_GE(risesSkipped, 1);
+  EXPECT_LE(setsSkipped, 3);
+  EXPECT_LE(risesSkipped, 3);
 }
 
 struct SkyStateCase {
