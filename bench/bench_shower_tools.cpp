@@ -1,7 +1,8 @@
 // The shower tools of the toolbar, each as one click triggers it, on 2007-08-12 at 21:00 at
-// Calar Alto with the Perseids selected: the search for their maximum, the information panel
-// (search, recompute pass, panel), the ZHR panel's recomputation, the list viewer and the help
-// screen. The clock is put back before every run.
+// Calar Alto with the Perseids selected: the search for their maximum (the solar-longitude root
+// and the catalogue line it is read from), the information panel (search, recompute pass,
+// panel), the ZHR panel's recomputation, the list viewer and the help screen. The clock is put
+// back before every run of the panel.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,11 +26,8 @@ std::unique_ptr<skyrond::ProgramState> StartedProgram() {
 
 void BM_SearchShowerMaximum(benchmark::State& state) {
   auto s = StartedProgram();
-  const skyrond::SkyClock start = s->clock;
-  for (auto _ : state) {
-    s->clock = start;
-    benchmark::DoNotOptimize(skyrond::SearchShowerMaximum(*s, 8, 13, 140.0f));
-  }
+  const int perseids = s->activeShowers.entries[static_cast<int>(s->listLine)];
+  for (auto _ : state) benchmark::DoNotOptimize(skyrond::ShowerMaximumTime(*s, perseids));
 }
 BENCHMARK(BM_SearchShowerMaximum)->Unit(benchmark::kMicrosecond);
 

@@ -50,9 +50,10 @@ void NormaliseClockTime(ProgramState& s) {
   c.minute = std::floor((p - c.hour) * 100);
 }
 
-void MonthFromName(ProgramState& s, std::string_view text) {
-  const int month = MonthOfName(s.monthNames, text);
-  if (month != 0) s.clock.month = static_cast<float>(month);
+void SetClockTo(ProgramState& s, const LocalClockTime& t) {
+  s.clock = {static_cast<float>(t.date.day), static_cast<float>(t.date.month),
+             static_cast<float>(t.date.year), static_cast<float>(t.hour),
+             static_cast<float>(t.minute)};
 }
 
 int MonthOfName(const std::array<std::string, 13>& names, std::string_view text) {

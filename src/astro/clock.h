@@ -46,9 +46,8 @@ void ComputeAstroTime(ProgramState& s);
 // Greenwich mean sidereal time at 0h UT of the date (IAU 1982, Aoki et al.), hours 0..24, and
 // the local sidereal time of the instant, radians. Runs after ComputeAstroTime.
 void ComputeSiderealTime(ProgramState& s);
-// Sets the clock's month to i when the text equals MonthNames[i] exactly (case-sensitive); any
-// other text leaves the month alone.
-void MonthFromName(ProgramState& s, std::string_view text);
+// Moves the clock to a local date and time: the jump to a shower's maximum.
+void SetClockTo(ProgramState& s, const LocalClockTime& t);
 // i when the text equals names[i] (1..12) exactly, else 0.
 int MonthOfName(const std::array<std::string, 13>& names, std::string_view text);
 // The value API's inputs for the state: the current site from SiteConstants, the clock's instant

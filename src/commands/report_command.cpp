@@ -29,8 +29,8 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& args) {
 }
 
 // The maximum of every listed shower, in list order, as the information panel finds it.
-std::vector<std::optional<SkyClock>> ShowerMaxima(ProgramState& s) {
-  std::vector<std::optional<SkyClock>> maxima;
+std::vector<std::optional<LocalClockTime>> ShowerMaxima(const ProgramState& s) {
+  std::vector<std::optional<LocalClockTime>> maxima;
   const int count = static_cast<int>(s.activeShowers.activeCount);
   for (int e = 1; e <= count; ++e)
     maxima.push_back(ShowerMaximumTime(s, s.activeShowers.entries[e]));

@@ -208,20 +208,29 @@ ReportSection CatalogueSection(const ProgramState& s) {
           "Catalogue " + s.catalogueFile + " " + label + "\n"};
 }
 
-// "YYYY-MM-DD HH:MM" of a shower's maximum, as the information panel finds it; null for a
-// daytime stream.
-nlohmann::ordered_json MaximumJson(const std::optional<SkyClock>& maximum) {
-  if (!maximum) return nullptr;
-  return JsonObject().Text("date", DateText(*maximum)).Text("time", ClockText(*maximum)).Value();
+// A local date and time as the clock's fields.
+SkyClock ClockOf(const LocalClockTime& t) {
+  return {static_cast<float>(t.date.day), static_cast<float>(t.date.month),
+          static_cast<float>(t.date.year), static_cast<float>(t.hour),
+          static_cast<float>(t.minute)};
 }
 
-std::string MaximumText(const std::optional<SkyClock>& maximum) {
-  return maximum ? ", maximum " + DateText(*maximum) + " " + ClockText(*maximum) : "";
+// "YYYY-MM-DD HH:MM" of a shower's maximum, as the information panel finds it; null for a
+// daytime stream.
+nlohmann::ordered_json MaximumJson(const std::optional<LocalClockTime>& maximum) {
+  if (!maximum) return nullptr;
+  const SkyClock c = ClockOf(*maximum);
+  return JsonObject().Text("date", DateText(c)).Text("time", ClockText(c)).Value();
+}
+
+std::string MaximumText(const std::optional<LocalClockTime>& maximum) {
+  return maximum ? ", maximum " + DateText(ClockOf(*maximum)) + " " + ClockText(ClockOf(*maximum))
+                 : "";
 }
 
 // The active showers in list order; a shower without a radiant position has nulls.
 ReportSection ShowersSection(const ProgramState& s,
-                             const std::vector<std::optional<SkyClock>>& maxima) {
+                             const std::vector<std::optional<LocalClockTime>>& maxima) {
   const int count = static_cast<int>(s.activeShowers.activeCount);
   nlohmann::ordered_json json = nlohmann::ordered_json::array();
   std::string text = count == 0 ? "Showers   none active\n" : "";
@@ -247,7 +256,7 @@ ReportSection ShowersSection(const ProgramState& s,
       j.Null("ra_deg").Null("dec_deg").Null("altitude_deg");
       line = head + "no radiant position";
     }
-    const std::optional<SkyClock>& maximum =
+    const std::optional<LocalClockTime>& maximum =
         static_cast<std::size_t>(e) <= maxima.size() ? maxima[e - 1] : std::nullopt;
     nlohmann::ordered_json entry = j.Value();
     entry["maximum"] = MaximumJson(maximum);
@@ -275,8 +284,8 @@ ReportSection SiteSection(const ProgramState& s) {
   return {"site", j.Value(), text};
 }
 
-std::vector<ReportSection> ReportSections(const ProgramState& s,
-                                          const std::vector<std::optional<SkyClock>>& maxima) {
+std::vector<ReportSection> ReportSections(
+    const ProgramState& s, const std::vector<std::optional<LocalClockTime>>& maxima) {
   return {SiteSection(s),           ClockSection(s),   SunSection(s),
           MoonSection(s),           PlanetsSection(s), CatalogueSection(s),
           ShowersSection(s, maxima)};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/instant.h"
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -24,10 +25,10 @@ struct ReportSection {
 // and zone. `skyrond year` heads its plan with it too.
 ReportSection SiteSection(const ProgramState& s);
 
-// The sections of one recompute pass, in their order; maxima holds the clock time of each listed
-// shower's maximum in list order (nullopt for a daytime stream).
+// The sections of one recompute pass, in their order; maxima holds the local date and time of
+// each listed shower's maximum in list order (nullopt for a daytime stream).
 std::vector<ReportSection> ReportSections(const ProgramState& s,
-                                          const std::vector<std::optional<SkyClock>>& maxima);
+                                          const std::vector<std::optional<LocalClockTime>>& maxima);
 
 // The text lines of every section, or one JSON object of them.
 void PrintReport(const std::vector<ReportSection>& sections, bool json, std::ostream& out);

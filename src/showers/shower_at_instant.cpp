@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/searches.h"
 
 namespace skyrond {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr float kDaysPerPosition = 5;
 constexpr float kPositionHours = 21;  // local clock time each tabulated position stands for
 constexpr double kMjdZero = 2400000.5;
+constexpr double kHalfYearDays = 365.2422 / 2;
 
 int DayOfYearOrder(int month, int day) {
   return 100 * month + day;
@@ -85,6 +87,25 @@ std::optional<Equatorial> RadiantAt(const ShowerRecord& shower, const Instant& t
     degrees = Interpolate(shower, DaysIntoTable(shower, MjdOf(JulianDayOf(t)), year, timeZone));
   }
   return Equatorial{DegToRad(degrees.ra), DegToRad(degrees.dec)};
+}
+
+int ShowerMaximumYear(const ShowerRecord& shower, const MonthDay& maximum,
+                      const CalendarDate& from) {
+  if (!PeriodRunsOverYearEnd(shower)) return from.year;
+  const int day = DayOfYearOrder(from.month, from.day);
+  // The period that holds the date, or the next one, begins this year unless the date lies in
+  // the part of the period after the year end.
+  const int periodStart = day <= Order(shower.end) ? from.year - 1 : from.year;
+  return Order(maximum) >= Order(shower.begin) ? periodStart : periodStart + 1;
+}
+
+std::optional<Instant> ShowerMaximumFrom(const PlanetSeries& series, const ShowerRecord& shower,
+                                         const ListedShowerMaximum& listed,
+                                         const CalendarDate& from, float timeZone) {
+  const int year = ShowerMaximumYear(shower, listed.day, from);
+  const Instant listedDay = LocalInstant({year, listed.day.month, listed.day.day}, 0, timeZone);
+  return SearchSunLongitude(series, listed.solarLongitude,
+                            HoursAfter(listedDay, -24 * kHalfYearDays), 2 * kHalfYearDays);
 }
 
 }  // namespace skyrond

@@ -29,8 +29,9 @@ int EntryOfSlot(const ProgramState& s, int slot) {
 
 // The clock moves to the maximum and the side panel shows that time, with the shower selected
 // where the list holds it then.
-void MoveToMaximum(ProgramState& s, int slot, const std::string& line) {
-  SearchListedMaximum(s, ReadListedMaximum(line));
+void MoveToMaximum(ProgramState& s, int slot) {
+  const std::optional<LocalClockTime> maximum = ShowerMaximumTime(s, slot);
+  if (maximum) SetClockTo(s, *maximum);
   s.selectedShower = s.listLine;
   RecomputeAndRedraw(s);
   const int entry = EntryOfSlot(s, slot);
@@ -102,7 +103,7 @@ void ShowShowerInformation(ProgramState& s) {
   const int slot = s.activeShowers.entries[entry];
   if (slot > kMainShowerSlots || s.zhrCalcOpen == 1) return;
   const std::string line = MainCatalogueLine(s, slot);
-  MoveToMaximum(s, slot, line);
+  MoveToMaximum(s, slot);
   // Set once the chart redraws of the move are done: every chart redraw covers the panel.
   s.showerInfoOpen = 1;
   TogglePointer(s);

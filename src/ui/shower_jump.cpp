@@ -2,7 +2,6 @@
 
 #include "astro/clock.h"
 #include "showers/activity.h"
-#include "showers/catalogue_text.h"
 #include "showers/radiants.h"
 #include "showers/shower_maximum.h"
 #include "ui/recompute_pass.h"
@@ -25,21 +24,15 @@ void ShowListedShower(ProgramState& s, int entry) {
   RecomputeAndRedraw(s);
 }
 
-void JumpToShowerMaximum(ProgramState& s, const std::string& code, float month, float day,
-                         float targetDeg) {
-  SearchShowerMaximum(s, month, day, targetDeg);
-  BuildActiveShowerList(s);
-  ComputeRadiants(s);
-  ShowListedShower(s, ActiveEntryWithCode(s, code));
-}
-
 void JumpFromShowerList(ProgramState& s, int line) {
   if (line < 1 || line > s.catalogue.mainCount) return;
-  const ListedMaximum listed = ReadListedMaximum(MainCatalogueLine(s, line));
-  // A text that is not a month name leaves the clock's month.
-  MonthFromName(s, listed.monthName);
-  JumpToShowerMaximum(s, s.catalogue.slots[line].code, s.clock.month, listed.day,
-                      listed.solarLongitude);
+  const std::optional<LocalClockTime> maximum = ShowerMaximumTime(s, line);
+  if (maximum) SetClockTo(s, *maximum);
+  NormaliseClockTime(s);
+  ComputeAstroTime(s);
+  BuildActiveShowerList(s);
+  ComputeRadiants(s);
+  ShowListedShower(s, ActiveEntryWithCode(s, s.catalogue.slots[line].code));
 }
 
 }  // namespace skyrond

@@ -137,15 +137,9 @@ TEST(MonthNames, ExactCaseSensitiveMatch) {
   auto s = MakeAstroState();
   const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  for (int i = 0; i < 12; ++i) {
-    s->clock.month = 7;
-    MonthFromName(*s, names[i]);
-    EXPECT_EQ(s->clock.month, i + 1) << names[i];
-  }
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(MonthOfName(s->monthNames, names[i]), i + 1) << names[i];
   for (const char* text : {"jan", "JAN", "Janu", "Ja", "", " Jan"}) {
-    s->clock.month = 7;
-    MonthFromName(*s, text);
-    EXPECT_EQ(s->clock.month, 7) << "'" << text << "'";
+    EXPECT_EQ(MonthOfName(s->monthNames, text), 0) << "'" << text << "'";
   }
 }
 

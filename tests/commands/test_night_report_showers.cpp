@@ -170,7 +170,7 @@ TEST(ReportShowers, EachShowerCarriesTheTimeOfItsMaximum) {
   const nlohmann::json august = ReportJson("2007-08-12", "21:00", "2007");
   ASSERT_EQ(august["showers"][2]["code"], "PER");
   EXPECT_EQ(august["showers"][2]["maximum"],
-            nlohmann::json::parse(R"({"date": "2007-08-13", "time": "06:30"})"));
+            nlohmann::json::parse(R"({"date": "2007-08-13", "time": "06:12"})"));
   for (const nlohmann::json& entry : august["showers"]) {
     const nlohmann::json& maximum = entry["maximum"];
     ASSERT_TRUE(maximum.is_object()) << entry;
@@ -191,7 +191,7 @@ TEST(ReportShowers, EachShowerCarriesTheTimeOfItsMaximum) {
                            out, err),
             0);
   EXPECT_NE(out.str().find("PER Perseids                 RA   44.800, Dec  +57.800 deg, altitude  "
-                           "+9.1, maximum 2007-08-13 06:30\n"),
+                           "+9.1, maximum 2007-08-13 06:12\n"),
             std::string::npos)
       << out.str();
 }

@@ -1,14 +1,17 @@
-// The search for the moment of a shower's maximum: the first clock step after the Sun passes the
-// listed solar longitude, also across 360/0 degrees and from a listed date or an hour that lies
-// past the moment; the maximum read from a catalogue line with the state left as it was.
+// The moment of a shower's maximum: the instant the Sun reaches the listed solar longitude,
+// rounded to the nearest minute, against the referee's root (eraEpv00's Sun on the J2000
+// ecliptic), the same minute from any clock time, and the year of a maximum over the year end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
-#include "astro/clock.h"
-#include "astro/sun_moon.h"
+#include "astro/calendar.h"
+#include "referee/sky_referee.h"
 #include "shower_state.h"
+#include "showers/activity.h"
 #include "showers/catalogue.h"
+#include "showers/catalogue_text.h"
 #include "showers/shower_maximum.h"
 #include "test_paths.h"
 
@@ -20,150 +23,111 @@ using testing::DataFolder;
 using testing::PrepareShowerState;
 using testing::SetClock;
 
-std::unique_ptr<ProgramState> SearchState() {
+constexpr float kZone = 1;  // the shower state's zone
+
+std::unique_ptr<ProgramState> CatalogueState(const char* file) {
   auto s = std::make_unique<ProgramState>();
-  PrepareShowerState(*s, DataFolder(), "cat2007.tab");
+  PrepareShowerState(*s, DataFolder(), file);
+  LoadShowerCatalogue(*s);
   return s;
 }
 
-float SolarLongitudeAt(ProgramState& s, const SkyClock& c) {
-  s.clock = c;
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  ComputeSun(s, false);
-  return s.sunMoon.solarLongitude;
-}
-
-double JulianDayOf(ProgramState& s, const SkyClock& c) {
-  s.clock = c;
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  return s.astroTime.jdUT;
-}
-
-// Degrees the Sun still has to go to the target, in -180..180.
-float ToGo(float target, float lambda) {
-  float d = target - lambda;
-  while (d > 180) d -= 360;
-  while (d < -180) d += 360;
-  return d;
-}
-
-// The first whole minute from `from` at which the Sun has passed the target.
-SkyClock CrossingMinute(ProgramState& s, SkyClock from, float target) {
-  for (int minute = 0; minute < 10 * 1440; ++minute) {
-    SkyClock c = from;
-    c.minute += static_cast<float>(minute);
-    if (ToGo(target, SolarLongitudeAt(s, c)) < 0) return c;
+int SlotOf(const ProgramState& s, const char* code) {
+  for (int slot = 1; slot <= s.catalogue.mainCount; ++slot) {
+    if (s.catalogue.slots[slot].code == code) return slot;
   }
-  ADD_FAILURE() << "the Sun never passes " << target;
-  return from;
+  ADD_FAILURE() << code << " is not in " << s.catalogueFile;
+  return 1;
 }
 
-struct SearchCase {
-  const char* what;
-  int listedMonth, listedDay;
-  CivilDate clockDate;
-  int hour, minute;
-  float targetDeg;     // used when momentDay is 0
-  int momentDay = 0;   // else the target is the longitude at this day of August 2007 ...
-  int momentHour = 0;  // ... and hour
+std::optional<LocalClockTime> MaximumFrom(ProgramState& s, const char* code, CivilDate date,
+                                          int hour = 21, int minute = 0) {
+  SetClock(s, date, hour, minute);
+  return ShowerMaximumTime(s, SlotOf(s, code));
+}
+
+// Julian day (UT) of a local clock time in the shower state's zone.
+double JulianDayOf(const LocalClockTime& t) {
+  return JulianDay0(t.date) + (t.hour + t.minute / 60.0 - kZone) / 24;
+}
+
+struct RootCase {
+  const char* file;
+  const char* code;
+  CivilDate from;
 };
 
-TEST(SearchShowerMaximum, StopsAtTheFirstStepAfterTheSunPassesTheTarget) {
-  const SearchCase cases[] = {
-      {"Perseids 2007", 8, 13, {2007, 8, 12}, 21, 0, 140.0f},
-      {"a maximum just past 0 degrees", 3, 21, {2007, 3, 10}, 21, 0, 0.5f},
-      {"a maximum at 0 degrees", 3, 21, {2007, 3, 10}, 21, 0, 0.0f},
-      {"the listed date one day late", 8, 13, {2007, 8, 1}, 21, 0, 0, 12, 15},
-      {"the listed date three days late", 8, 15, {2007, 8, 1}, 21, 0, 0, 12, 15},
-      {"the clock's hour late in the day", 8, 13, {2007, 8, 1}, 23, 0, 0, 12, 22},
-      {"the next month's first day listed", 9, 1, {2007, 8, 1}, 21, 0, 0, 31, 12},
+TEST(ShowerMaximum, TheSolarLongitudeRootToTheNearestMinute) {
+  const RootCase cases[] = {
+      {"cat2026.tab", "PER", {2026, 8, 12}},  {"cat2026.tab", "GEM", {2026, 12, 13}},
+      {"cat2026.tab", "QUA", {2026, 12, 30}}, {"cat2026.tab", "ETA", {2031, 5, 1}},
+      {"cat2007.tab", "PER", {2007, 8, 12}},  {"cat2007.tab", "LEO", {1966, 11, 17}},
+      {"cat2006.tab", "ORI", {2050, 10, 20}},
   };
-  for (const SearchCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto s = SearchState();
-    float target = c.targetDeg;
-    if (c.momentDay != 0) {
-      target = SolarLongitudeAt(*s, SkyClock{static_cast<float>(c.momentDay), 8, 2007,
-                                             static_cast<float>(c.momentHour), 0});
-    }
-    SetClock(*s, c.clockDate, c.hour, c.minute);
-    const float year = s->clock.year;
-    const MaximumSearch search = SearchShowerMaximum(*s, static_cast<float>(c.listedMonth),
-                                                     static_cast<float>(c.listedDay), target);
-    const SkyClock found = s->clock;
-    EXPECT_TRUE(search.passed);
-    EXPECT_GT(search.steps, 1) << "the search went on past its first step";
-    EXPECT_EQ(found.year, year);
-    EXPECT_EQ(s->searchMode, 0);
-    EXPECT_LT(ToGo(target, SolarLongitudeAt(*s, found)), 0);
-    SkyClock before = found;
-    before.minute -= search.stepMinutes;
-    EXPECT_GE(ToGo(target, SolarLongitudeAt(*s, before)), 0) << "one step earlier";
-    // The found time lies within one step after the moment the Sun passes the target.
-    SkyClock from = before;
-    const SkyClock crossing = CrossingMinute(*s, from, target);
-    const double late = (JulianDayOf(*s, found) - JulianDayOf(*s, crossing)) * 1440;
-    EXPECT_GE(late, -1);
-    EXPECT_LE(late, search.stepMinutes);
+  for (const RootCase& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.code);
+    auto s = CatalogueState(c.file);
+    const std::optional<LocalClockTime> maximum = MaximumFrom(*s, c.code, c.from);
+    ASSERT_TRUE(maximum.has_value());
+    const ListedMaximum listed = ReadListedMaximum(MainCatalogueLine(*s, SlotOf(*s, c.code)));
+    const double root = testing::SolarLongitudeRoot(listed.solarLongitude, JulianDayOf(*maximum));
+    // The program's root within a quarter minute of the referee's, then rounded to the minute.
+    EXPECT_NEAR(JulianDayOf(*maximum), root, 0.8 / 1440);
   }
 }
 
-TEST(SearchShowerMaximum, TheStartMovesBackAtMostThreeDays) {
-  auto s = SearchState();
-  const float target = SolarLongitudeAt(*s, SkyClock{12, 8, 2007, 15, 0});
-  SetClock(*s, {2007, 8, 1}, 21, 0);
-  // Listed on the 17th: the start on the 16th moves back to the 13th, still past the moment.
-  const MaximumSearch search = SearchShowerMaximum(*s, 8, 17, target);
-  EXPECT_EQ(search.steps, 1);
-  EXPECT_EQ(s->clock.day, 13);
-  EXPECT_EQ(s->clock.hour, 21);
-  EXPECT_EQ(s->clock.minute, 10);
+// The Perseids of 2026 and the Geminids of 2026 from the clock times at which the stepped search
+// of the clock found them late by up to a step.
+TEST(ShowerMaximum, TheSameMinuteFromAnyClockTime) {
+  auto s = CatalogueState("cat2026.tab");
+  for (const char* code : {"PER", "GEM"}) {
+    SCOPED_TRACE(code);
+    const CivilDate date =
+        std::string(code) == "PER" ? CivilDate{2026, 8, 12} : CivilDate{2026, 12, 13};
+    const std::optional<LocalClockTime> at2100 = MaximumFrom(*s, code, date);
+    ASSERT_TRUE(at2100.has_value());
+    for (const auto& [hour, minute] : {std::pair{23, 0}, {23, 5}, {23, 17}, {22, 7}, {0, 1}}) {
+      const std::optional<LocalClockTime> found = MaximumFrom(*s, code, date, hour, minute);
+      ASSERT_TRUE(found.has_value());
+      EXPECT_EQ(JulianDayOf(*found), JulianDayOf(*at2100)) << hour << ":" << minute;
+    }
+  }
 }
 
-TEST(SearchShowerMaximum, StepsGrowWithTheGapAndEndAfter400) {
-  auto s = SearchState();
-  SetClock(*s, {2007, 8, 1}, 21, 0);
-  // Thirty degrees ahead: more than 400 steps of an hour.
-  const MaximumSearch search = SearchShowerMaximum(*s, 8, 2, 160.0f);
-  EXPECT_FALSE(search.passed);
-  EXPECT_EQ(search.steps, 400);
-  EXPECT_EQ(search.stepMinutes, 60);
-  // 10 minutes, then 399 hours, from 1 August 21:00.
-  EXPECT_EQ(s->clock.month, 8);
-  EXPECT_EQ(s->clock.day, 18);
-  EXPECT_EQ(s->clock.hour, 12);
-  EXPECT_EQ(s->clock.minute, 10);
+struct YearCase {
+  const char* code;
+  CivilDate from;
+  int year, month;  // of the maximum found
+};
+
+// The 2026 list: the Quadrantids, active Dec 28-Jan 12 with their maximum on Jan 03, and the Coma
+// Berenicids, active Dec 04-Jan 30 with their maximum on Dec 23; the Perseids for a shower within
+// one year.
+TEST(ShowerMaximum, OverTheYearEndThePeriodThatHoldsTheDateElseTheNext) {
+  const YearCase cases[] = {
+      {"QUA", {2026, 12, 30}, 2027, 1},  // active: the period that began on Dec 28
+      {"QUA", {2026, 12, 28}, 2027, 1}, {"QUA", {2027, 1, 10}, 2027, 1},
+      {"QUA", {2026, 1, 12}, 2026, 1},   // its last day
+      {"QUA", {2026, 12, 15}, 2027, 1},  // not active: the next period
+      {"QUA", {2026, 6, 1}, 2027, 1},   {"COM", {2026, 12, 10}, 2026, 12},
+      {"COM", {2027, 1, 20}, 2026, 12},  // the period began on Dec 04 of the year before
+      {"COM", {2026, 2, 15}, 2026, 12}, {"COM", {2026, 1, 30}, 2025, 12},
+      {"PER", {2026, 12, 30}, 2026, 8}, {"PER", {2026, 1, 5}, 2026, 8},
+  };
+  auto s = CatalogueState("cat2026.tab");
+  for (const YearCase& c : cases) {
+    const std::optional<LocalClockTime> maximum = MaximumFrom(*s, c.code, c.from);
+    ASSERT_TRUE(maximum.has_value());
+    EXPECT_EQ(maximum->date.year, c.year)
+        << c.code << " from " << c.from.year << "-" << c.from.month << "-" << c.from.day;
+    EXPECT_EQ(maximum->date.month, c.month)
+        << c.code << " from " << c.from.year << "-" << c.from.month << "-" << c.from.day;
+  }
 }
 
-TEST(ShowerMaximumTime, ReadsTheCatalogueLineAndLeavesTheStateAsItWas) {
-  auto s = SearchState();
-  SetClock(*s, {2007, 8, 12}, 21, 0);
-  LoadShowerCatalogue(*s);
-  ComputeSun(*s, false);
-  const SkyClock clock = s->clock;
-  const float lambda = s->sunMoon.solarLongitude;
-  const float altitude = s->sunMoon.sunAltitude;
-  const double jd = s->astroTime.jdUT;
-
-  const int perseids = 13;
-  ASSERT_EQ(s->catalogue.slots[perseids].code, "PER");
-  const std::optional<SkyClock> maximum = ShowerMaximumTime(*s, perseids);
-  ASSERT_TRUE(maximum.has_value());
-  EXPECT_EQ(s->clock.day, clock.day);
-  EXPECT_EQ(s->clock.hour, clock.hour);
-  EXPECT_EQ(s->sunMoon.solarLongitude, lambda);
-  EXPECT_EQ(s->sunMoon.sunAltitude, altitude);
-  EXPECT_EQ(s->astroTime.jdUT, jd);
-  EXPECT_EQ(s->searchMode, 0);
-
-  SearchShowerMaximum(*s, 8, 13, 140.0f);
-  EXPECT_EQ(maximum->month, s->clock.month);
-  EXPECT_EQ(maximum->day, s->clock.day);
-  EXPECT_EQ(maximum->hour, s->clock.hour);
-  EXPECT_EQ(maximum->minute, s->clock.minute);
-
+TEST(ShowerMaximum, NoneForADaytimeStream) {
+  auto s = CatalogueState("cat2026.tab");
+  SetClock(*s, {2026, 6, 7});
   EXPECT_FALSE(ShowerMaximumTime(*s, kFirstDaytimeSlot).has_value());
 }
 

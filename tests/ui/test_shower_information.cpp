@@ -41,7 +41,7 @@ TEST(ShowerInformation, ShowsTheCatalogueFieldsAndTheMaximum) {
       {9, 35, "Activity", 7},
       {9, 48, " Jul 17-Aug 24", 2},
       {10, 35, "Maximum 2007", 7},
-      {10, 49, "Aug 13  06:30", 4},
+      {10, 49, "Aug 13  06:12", 4},
       {11, 35, "Solar longitude (J2000)", 7},
       {11, 59, "140", 2},
       {11, 63, "00", 2},
@@ -65,11 +65,11 @@ TEST(ShowerInformation, ShowsTheCatalogueFieldsAndTheMaximum) {
   EXPECT_EQ(s.clock.month, 8);
   EXPECT_EQ(s.clock.day, 13);
   EXPECT_EQ(s.clock.hour, 6);
-  EXPECT_EQ(s.clock.minute, 30);
-  EXPECT_EQ(TextOnRow(s.screen, 2, 15, 5), "06:30");
+  EXPECT_EQ(s.clock.minute, 12);
+  EXPECT_EQ(TextOnRow(s.screen, 2, 15, 5), "06:12");
   EXPECT_EQ(s.catalogue.slots[s.activeShowers.entries[static_cast<int>(s.selectedShower)]].code,
             "PER");
-  EXPECT_GT(s.sunMoon.sunAltitude, -1) << "the Sun of the morning of the 13th";
+  EXPECT_GT(s.sunMoon.sunAltitude, -6) << "the Sun of the morning of the 13th";
 }
 
 TEST(ShowerInformation, TheNightReportFindsTheSameMaximum) {

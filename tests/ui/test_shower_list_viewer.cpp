@@ -1,16 +1,18 @@
 // The catalogue list viewer: lines on their baselines in their colours, symbol codes drawn as
 // symbols with the columns after them in place, digits after column 19 as digits, the foot of a
 // 40-shower list, parentheses, the daytime list with its title and borrowed catalogue file, the
-// hover mark, and the jump from the Perseids line to their maximum.
+// hover mark, and the jump from a shower's line to its maximum.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
-#include "astro/clock.h"
-#include "astro/sun_moon.h"
 #include "chart/chart_text.h"
+#include "commands/report_command.h"
 #include "page_text.h"
 #include "stroke_glyphs.h"
 #include "test_paths.h"
@@ -253,42 +255,51 @@ TEST(DaytimeList, EscEnterOrAnyClickGivesTheCatalogueFileBack) {
   }
 }
 
-// Degrees the Sun still has to go to the target, in -180..180.
-float ToGo(float target, float lambda) {
-  float d = target - lambda;
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return d;
-}
+// The clock lands on the minute of the maximum that the night report gives from the same clock:
+// the Perseids of 2007, and the Quadrantids of the 2026 list from 30 December, whose coming
+// maximum is in January of the next year.
+TEST(ListJump, TheLineLandsOnTheMinuteOfTheMaximumTheReportGives) {
+  const struct {
+    std::array<int, 3> date;
+    std::optional<int> catalogue;
+    const char* list;
+    int y;  // the shower's line: INT((174 - y) / 10)
+    const char* code;
+    const char* lands;
+  } cases[] = {
+      {{2007, 8, 12}, testing::kImo2007, "2007", 40, "PER", "2007-08-13 06:12"},
+      {{2026, 12, 30}, std::nullopt, "2026", 160, "QUA", "2027-01-04 04:27"},
+  };
+  for (const auto& c : cases) {
+    auto session = StartSession(testing::DataFolder(), c.date, c.catalogue);
+    session.Run(std::string(kListIcon) + "move 100 " + std::to_string(c.y) + "\nclick 100 " +
+                std::to_string(c.y) + "\n");
+    ProgramState& s = session.s();
+    EXPECT_EQ(s.showerListOpen, -1) << c.code;
+    EXPECT_EQ(s.chartMode, kDetailView) << c.code;
+    EXPECT_EQ(s.zoomStep, 2) << c.code;
+    const int entry = static_cast<int>(s.selectedShower);
+    ASSERT_GE(entry, 1) << c.code;
+    EXPECT_EQ(s.catalogue.slots[s.activeShowers.entries[entry]].code, c.code);
+    EXPECT_EQ(s.listLine, s.selectedShower) << c.code;
+    EXPECT_FLOAT_EQ(s.chartView.centreRa, s.radiants.ra[entry]) << c.code;
+    EXPECT_FLOAT_EQ(s.chartView.centreDec, s.radiants.dec[entry]) << c.code;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%04.0f-%02.0f-%02.0f %02.0f:%02.0f", s.clock.year,
+                  s.clock.month, s.clock.day, s.clock.hour, s.clock.minute);
+    EXPECT_EQ(std::string(clock), c.lands);
 
-float SolarLongitudeAt(ProgramState& s, SkyClock c) {
-  s.clock = c;
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  ComputeSun(s, false);
-  return s.sunMoon.solarLongitude;
-}
-
-TEST(ListJump, ThePerseidsLineLandsOnTheFirstStepPastTheirLongitude) {
-  auto session = OpenList(testing::DataFolder(), {2007, 8, 12});
-  ProgramState& s = session.s();
-  session.Run("move 100 40\nclick 100 40\n");  // line INT((174 - 40) / 10) = 13: the Perseids
-  EXPECT_EQ(s.showerListOpen, -1);
-  EXPECT_EQ(s.chartMode, kDetailView);
-  EXPECT_EQ(s.zoomStep, 2);
-  const int entry = static_cast<int>(s.selectedShower);
-  ASSERT_GE(entry, 1);
-  EXPECT_EQ(s.catalogue.slots[s.activeShowers.entries[entry]].code, "PER");
-  EXPECT_EQ(s.listLine, s.selectedShower);
-  EXPECT_FLOAT_EQ(s.chartView.centreRa, s.radiants.ra[entry]);
-  EXPECT_FLOAT_EQ(s.chartView.centreDec, s.radiants.dec[entry]);
-  EXPECT_EQ(s.clock.month, 8);
-  EXPECT_EQ(s.clock.day, 13);
-  EXPECT_LT(ToGo(140.0f, s.sunMoon.solarLongitude), 0) << "the pass computed the time found";
-  // Close to the target the search steps 20 minutes.
-  SkyClock before = s.clock;
-  before.minute -= 20;
-  EXPECT_GE(ToGo(140.0f, SolarLongitudeAt(s, before)), 0);
+    std::ostringstream out, err;
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", c.date[0], c.date[1], c.date[2]);
+    ASSERT_EQ(RunNightReport({"--date", date, "--catalogue", c.list, "--site", "0", "--data",
+                              testing::DataFolder()},
+                             out, err),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find(std::string(c.code) + " "), std::string::npos);
+    EXPECT_NE(out.str().find(std::string("maximum ") + c.lands), std::string::npos) << out.str();
+  }
 }
 
 TEST(ListJump, ALineWithoutAShowerDoesNothing) {
