@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "astro/angles.h"
+#include "astro/calendar.h"
 
 namespace skyrond {
 
@@ -40,7 +41,12 @@ void DeriveSiteConstants(ProgramState& s) {
 }
 
 void NormaliseClockTime(ProgramState& s) {
-  SkyClock& c = s.clock;
+  s.clock = ClockAfter(s.clock, 0);
+}
+
+SkyClock ClockAfter(const SkyClock& clock, float minutes) {
+  SkyClock c = clock;
+  c.minute += minutes;
   const float t = c.minute / 60 + c.hour + 0.00005f;
   const float carry = std::floor(t / 24);
   c.day = c.day + carry;
@@ -48,6 +54,12 @@ void NormaliseClockTime(ProgramState& s) {
   const float p = PackSexagesimal(r);
   c.hour = std::floor(p);
   c.minute = std::floor((p - c.hour) * 100);
+  return c;
+}
+
+Instant InstantOfClock(const SkyClock& c, float timeZone) {
+  const float clockHours = c.minute / 60 + c.hour;
+  return {JulianDay0(c.year, c.month, c.day), static_cast<double>(clockHours) - timeZone};
 }
 
 void SetClockTo(ProgramState& s, const LocalClockTime& t) {
@@ -69,13 +81,6 @@ void SaveClock(ProgramState& s) {
 
 void RestoreClock(ProgramState& s) {
   s.clock = s.savedClock;
-}
-
-ClockKeeper::ClockKeeper(ProgramState& s) : s_(s), clock_(s.clock), time_(s.astroTime) {}
-
-ClockKeeper::~ClockKeeper() {
-  s_.clock = clock_;
-  s_.astroTime = time_;
 }
 
 }  // namespace skyrond

@@ -37,6 +37,13 @@ void DeriveSiteConstants(ProgramState& s);
 // Carries minutes and hours into days (hour 0..23, minute 0..59); the date itself is resolved
 // by ComputeAstroTime. A guard of 0.00005 h keeps 10:59 from coming back as 10:58.
 void NormaliseClockTime(ProgramState& s);
+// The same for a clock's fields: the clock `minutes` later (any number, fractions of a minute
+// dropped as NormaliseClockTime drops them), the date not yet resolved.
+SkyClock ClockAfter(const SkyClock& c, float minutes);
+// The instant a clock shows in zone `timeZone`: the 0h UT of its date (a day or month beyond its
+// range carried as ComputeAstroTime carries it) and its hours minus the zone, the numbers that
+// ComputeAstroTime gives the clock's instant.
+Instant InstantOfClock(const SkyClock& c, float timeZone);
 // Julian day at 0h UT of the date (Meeus, Gregorian from 15 October 1582), weekday, days and
 // Julian centuries since J2000.0 of the instant (universal time), MJD, the mean obliquity of
 // date (IAU 1976, Lieske et al. 1977) and the precession matrix of the instant; writes the
@@ -60,20 +67,5 @@ TimeScales TimeScalesOf(const ProgramState& s);
 // Copy the five clock fields to and from savedClock.
 void SaveClock(ProgramState& s);
 void RestoreClock(ProgramState& s);
-
-// Puts the clock and its AstroTime back when a look at another instant ends, by a return or an
-// error (savedClock is left alone, so it serves inside a SaveClock ... RestoreClock pair too).
-class ClockKeeper {
- public:
-  explicit ClockKeeper(ProgramState& s);
-  ~ClockKeeper();
-  ClockKeeper(const ClockKeeper&) = delete;
-  ClockKeeper& operator=(const ClockKeeper&) = delete;
-
- private:
-  ProgramState& s_;
-  SkyClock clock_;
-  AstroTime time_;
-};
 
 }  // namespace skyrond

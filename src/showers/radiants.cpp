@@ -2,17 +2,14 @@
 
 #include <optional>
 
-#include "astro/calendar.h"
+#include "astro/clock.h"
 #include "showers/shower_at_instant.h"
 
 namespace skyrond {
 
 void ComputeRadiants(ProgramState& s) {
-  // The clock's instant: the 0h UT of its date and its hours minus the zone.
   const float zone = s.siteConstants.timeZone;
-  const Instant now =
-      LocalInstant(CalendarDateOf(JulianDay0(s.clock.year, s.clock.month, s.clock.day)),
-                   s.clock.minute / 60 + s.clock.hour, zone);
+  const Instant now = InstantOfClock(s.clock, zone);
   RadiantTable& table = s.radiants;
   const int count = static_cast<int>(s.activeShowers.activeCount);
   for (int e = 1; e <= count; ++e) {

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/calendar.h"
 #include "astro/clock.h"
-#include "astro/transforms.h"
+#include "astro/frames.h"
 #include "core/number_text.h"
 #include "data/leading_number.h"
 
@@ -19,43 +20,23 @@ std::string HourMinute(const SkyClock& c) {
   return TwoDigit(c.hour) + ":" + TwoDigit(c.minute);
 }
 
-void MoveClock(ProgramState& s, float minutes) {
-  s.clock.minute += minutes;
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
-}
-
-const std::string& MonthName(const ProgramState& s) {
-  return s.monthNames[static_cast<std::size_t>(s.clock.month)];
-}
-
 // In the morning hours the night carries the previous evening's date.
-std::string NightLabel(ProgramState& s) {
-  ClockKeeper keeper(s);
-  if (s.clock.hour < 12) {
-    s.clock.day -= 1;
-    ComputeAstroTime(s);
-  }
-  const std::string evening = MonthName(s) + " " + TwoDigit(s.clock.day);
-  s.clock.day += 1;
-  ComputeAstroTime(s);
-  return evening + "/" + TwoDigit(s.clock.day);
+std::string NightLabel(const ProgramState& s) {
+  const CalendarDate today = CalendarDateOf(JulianDay0(s.clock.year, s.clock.month, s.clock.day));
+  const CalendarDate evening = s.clock.hour < 12 ? DateAfter(today, -1) : today;
+  return s.monthNames[evening.month] + " " + TwoDigit(evening.day) + "/" +
+         TwoDigit(DateAfter(evening, 1).day);
 }
 
-std::string EndAfter(ProgramState& s, float duration) {
-  ClockKeeper keeper(s);
-  MoveClock(s, duration);
-  return HourMinute(s.clock);
-}
-
-// Radians; 0 for a shower without a radiant position.
-float RadiantAltitude(ProgramState& s, float duration) {
+// Radians at `minutes` after the clock's time; 0 for a shower without a radiant position.
+float RadiantAltitude(const ProgramState& s, float minutes) {
   const int entry = static_cast<int>(s.selectedShower);
   if (entry < 1 || entry > kMaxActive || !s.radiants.known[entry]) return 0;
-  ClockKeeper keeper(s);
-  MoveClock(s, std::floor(duration / 2));
-  return EquatorialToHorizontal(s, s.radiants.ra[entry], s.radiants.dec[entry]).alt;
+  const Site site = SiteOf(s);
+  const Instant middle = InstantOfClock(ClockAfter(s.clock, minutes), site.timeZone);
+  return EquatorialToHorizontal(TimeScalesAt(middle, site), site, s.radiants.ra[entry],
+                                s.radiants.dec[entry])
+      .alt;
 }
 
 float TriangleLm(const ProgramState& s, const std::string& typed) {
@@ -69,9 +50,9 @@ float TriangleLm(const ProgramState& s, const std::string& typed) {
 }
 
 // Brings the inputs into the calculator's ranges (see ComputeZhr).
-void SettleInputs(ProgramState& s, ZhrInputs& in) {
+void SettleInputs(const ProgramState& s, ZhrInputs& in) {
   const bool wholeDay = in.duration == kMinutesPerDay;
-  if (in.duration > 0) in.endText = EndAfter(s, in.duration);
+  if (in.duration > 0) in.endText = HourMinute(ClockAfter(s.clock, in.duration));
   if (in.duration > 0 || !in.endText.empty()) in.duration = MinutesUntilEnd(s.clock, in.endText);
   // The end of a whole day's interval is the start's time, which alone would give 0 minutes.
   if (wholeDay) in.duration = kMinutesPerDay;
@@ -98,12 +79,12 @@ void ForgetShowerZhrInputs(ZhrInputs& inputs) {
   inputs.lastZhrSlot = lastSlot;
 }
 
-ZhrValues ComputeZhr(ProgramState& s, ZhrInputs& in, float catalogueR) {
+ZhrValues ComputeZhr(const ProgramState& s, ZhrInputs& in, float catalogueR) {
   ZhrValues v;
   v.night = NightLabel(s);
   v.start = HourMinute(s.clock);
   SettleInputs(s, in);
-  const float h = RadiantAltitude(s, in.duration);
+  const float h = RadiantAltitude(s, std::floor(in.duration / 2));
   v.end = in.endText;
   v.duration = in.duration;
   v.breaks = in.breaks;

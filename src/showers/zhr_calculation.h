@@ -57,9 +57,10 @@ void ForgetShowerZhrInputs(ZhrInputs& inputs);
 // With teff the duration less the breaks (minutes), F = 100 / (100 - clouds) and
 // cos z = cos(pi/2 - h):  ZHR = 60 / teff x N x F / cos z x r ^ (6.5 - lm),
 // error = ZHR sqrt(N) / N. There is no result without a duration above 0, with clouds of 100 %,
-// with h <= 0, without N, without an LM or without an r above 1. The clock and AstroTime are the
-// same afterwards.
-ZhrValues ComputeZhr(ProgramState& s, ZhrInputs& inputs, float catalogueR);
+// with h <= 0, without N, without an LM or without an r above 1. The end and the middle of the
+// interval are computed from the clock, which stays where it is; h is the radiant's at the
+// middle's instant (astro/frames.h).
+ZhrValues ComputeZhr(const ProgramState& s, ZhrInputs& inputs, float catalogueR);
 
 // Minutes from the start's time of day to the end "hh:mm" (the hour in its first two characters,
 // the minutes in its last two), over midnight when the end is the earlier time of day: "23:30" to

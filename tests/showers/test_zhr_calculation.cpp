@@ -1,6 +1,7 @@
 // The ZHR calculator's computation: the interval over midnight, breaks, the limiting magnitude from
 // a triangle star count, the population index, the radiant altitude at the middle of the interval,
 // the rate and its error, the night label, and what counts as "not given".
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "astro/angles.h"
 #include "astro/clock.h"
+#include "referee/sky_referee.h"
 #include "shower_state.h"
 #include "showers/zhr_calculation.h"
 #include "test_paths.h"
@@ -271,17 +273,37 @@ TEST(ComputeZhr, TheNightCarriesTheEveningsDate) {
   }
 }
 
-TEST(ComputeZhr, TheClockIsTheSameAfterwards) {
-  auto s = ZhrState({2007, 8, 12}, 23, 30);
-  const SkyClock clock = s->clock;
-  const AstroTime time = s->astroTime;
-  ZhrInputs in = Observed(90, 16, 6.5f);
-  ComputeZhr(*s, in, kCatalogueR);
-  EXPECT_EQ(s->clock.day, clock.day);
-  EXPECT_EQ(s->clock.hour, clock.hour);
-  EXPECT_EQ(s->clock.minute, clock.minute);
-  EXPECT_EQ(s->astroTime.jdUT, time.jdUT);
-  EXPECT_EQ(s->astroTime.lst, time.lst);
+// The radiant's altitude at the middle of the interval against the referee's (ERFA's precession
+// and sidereal time) at that instant, for intervals that cross midnight or the month's end and a
+// duration whose half has a fraction of a minute (dropped).
+TEST(ComputeZhr, TheRadiantAltitudeAtTheMiddleAgreesWithTheReferee) {
+  const struct {
+    CivilDate date;
+    int hour, minute;
+    float duration;
+    double middleMinutes;  // after the start
+  } cases[] = {
+      {{2007, 8, 12}, 23, 30, 90, 45},
+      {{2007, 8, 31}, 22, 10, 181, 90},
+      {{2026, 12, 13}, 21, 0, 1440, 720},
+      {{2050, 1, 1}, 4, 45, 30, 15},
+  };
+  for (const auto& c : cases) {
+    auto s = ZhrState(c.date, c.hour, c.minute);
+    s->siteConstants.longitudeHours = 17.0f / 15;
+    s->radiants.ra[1] = DegToRad(46);
+    s->radiants.dec[1] = DegToRad(58);
+    ZhrInputs in = Observed(c.duration, 16, 6.5f);
+    const ZhrValues v = ComputeZhr(*s, in, kCatalogueR);
+    double jd0 = 0, day = 0;
+    eraCal2jd(c.date.year, c.date.month, c.date.day, &jd0, &day);
+    const double start = jd0 + day + (c.hour + c.minute / 60.0 - 1) / 24;  // zone 1
+    EXPECT_NEAR(v.altitudeDeg,
+                testing::PlaceAltitudeDeg(46, 58, start + c.middleMinutes / 1440, kLatitudeDeg, 17),
+                0.02)
+        << c.date.year << "-" << c.date.month << "-" << c.date.day << " " << c.hour << ":"
+        << c.minute;
+  }
 }
 
 TEST(ForgetShowerZhrInputs, KeepsOnlyTheTypedR) {
