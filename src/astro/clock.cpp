@@ -57,6 +57,10 @@ SkyClock ClockAfter(const SkyClock& clock, float minutes) {
   return c;
 }
 
+CalendarDate DateOfClock(const SkyClock& c) {
+  return CalendarDateOf(JulianDay0(c.year, c.month, c.day));
+}
+
 Instant InstantOfClock(const SkyClock& c, float timeZone) {
   const float clockHours = c.minute / 60 + c.hour;
   return {JulianDay0(c.year, c.month, c.day), static_cast<double>(clockHours) - timeZone};
@@ -73,14 +77,6 @@ int MonthOfName(const std::array<std::string, 13>& names, std::string_view text)
     if (text == names[i]) return i;
   }
   return 0;
-}
-
-void SaveClock(ProgramState& s) {
-  s.savedClock = s.clock;
-}
-
-void RestoreClock(ProgramState& s) {
-  s.clock = s.savedClock;
 }
 
 }  // namespace skyrond

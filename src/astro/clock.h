@@ -1,8 +1,8 @@
 // The clock of the program: local civil date and time of the current site with minute
 // resolution (no daylight-saving rule), its normalisation, the Julian-day quantities and the
-// sidereal time of its instant, the packed D.MMSS format, and the save/overwrite/restore pattern
-// by which other routines evaluate another date or hour:
-//   SaveClock; overwrite fields; ComputeAstroTime (and ComputeSiderealTime); read; RestoreClock.
+// sidereal time of its instant, and the packed D.MMSS format. The clock is the user's: a look at
+// another date or hour takes that instant to the value API (ClockAfter, InstantOfClock,
+// DateOfClock give its numbers) and never moves the clock.
 //
 // Every quantity comes from the value API (calendar.h, instant.h, time_scales.h) with the clock's
 // numbers, so that the screen and the value API agree to the bit.
@@ -40,6 +40,8 @@ void NormaliseClockTime(ProgramState& s);
 // The same for a clock's fields: the clock `minutes` later (any number, fractions of a minute
 // dropped as NormaliseClockTime drops them), the date not yet resolved.
 SkyClock ClockAfter(const SkyClock& c, float minutes);
+// The local date a clock shows, a day or month beyond its range carried into the next.
+CalendarDate DateOfClock(const SkyClock& c);
 // The instant a clock shows in zone `timeZone`: the 0h UT of its date (a day or month beyond its
 // range carried as ComputeAstroTime carries it) and its hours minus the zone, the numbers that
 // ComputeAstroTime gives the clock's instant.
@@ -63,9 +65,5 @@ int MonthOfName(const std::array<std::string, 13>& names, std::string_view text)
 Site SiteOf(const ProgramState& s);
 Instant InstantOf(const ProgramState& s);
 TimeScales TimeScalesOf(const ProgramState& s);
-
-// Copy the five clock fields to and from savedClock.
-void SaveClock(ProgramState& s);
-void RestoreClock(ProgramState& s);
 
 }  // namespace skyrond

@@ -38,14 +38,6 @@ void StoreSun(RiseSetState& rs, const SunEventsOfDate& sun) {
   rs.sunNoonAltitude = sun.noonAltitude;
 }
 
-// The sheet's week table steps the clock two days on from each row's date.
-void MoveClockTwoDaysOn(SkyClock& clock, const CalendarDate& date) {
-  const CalendarDate tomorrow = DateAfter(date, 1);
-  clock.day = static_cast<float>(tomorrow.day + 1);
-  clock.month = static_cast<float>(tomorrow.month);
-  clock.year = static_cast<float>(tomorrow.year);
-}
-
 }  // namespace
 
 void EventTimes(ProgramState& s, float ra, float dec, bool rising) {
@@ -63,12 +55,6 @@ void ComputeRiseSet(ProgramState& s) {
   RiseSetState& rs = s.riseSet;
   const double jd0 = JulianDay0(s.clock.year, s.clock.month, s.clock.day);
   const CalendarDate date = CalendarDateOf(jd0);
-  if (s.sheetMode == 1) {
-    StoreMoon(rs, MoonEventsOfLocalDate(date, SiteOf(s)));
-    rs.eventsKnown = false;
-    MoveClockTwoDaysOn(s.clock, date);
-    return;
-  }
   if (rs.eventsKnown && rs.eventsJd0 == jd0 && SameSite(rs.eventsSite, s.siteConstants)) return;
   const LocalDateEvents events = EventsOfLocalDate(s.planetSeries, date, SiteOf(s));
   StoreMoon(rs, events.moon);

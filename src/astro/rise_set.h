@@ -20,14 +20,10 @@ namespace skyrond {
 void EventTimes(ProgramState& s, float ra, float dec, bool rising);
 
 // The events of the clock's local date at the current site (local_date_events.h): the Sun's
-// evening and morning events, its altitude at 12:00, moonset and moonrise for yesterday, today
-// and tomorrow and today's as shown (99.99 when today's time lies within 6 minutes of the
-// neighbouring date's, in the half of the day facing it). Computed once per date and site and
-// kept in RiseSetState while neither changes; nothing depends on the clock's time of day. The
-// clock and AstroTime are left as they are.
-//
-// With sheetMode 1 only the Moon's times are computed, and the clock is left two days on (the
-// sheet's week table counts back from there).
+// evening and morning events, its altitude at 12:00, moonset and moonrise that happen on
+// yesterday's, today's and tomorrow's date, and today's as shown (the same; 99.99 when the Moon
+// does not rise or set that date). Computed once per date and site and kept in RiseSetState
+// while neither changes; nothing depends on the clock's time of day.
 void ComputeRiseSet(ProgramState& s);
 
 // skyStateText and skyStateColour for sunAltitude: "day" from -0.817 degrees up, civil twilight

@@ -25,7 +25,6 @@ void StoreSun(ProgramState& s, const SunPlace& place, bool positionOnly) {
 
   const TimeScales time = TimeScalesOf(s);
   m.solarLongitude = SolarLongitudeOf(place, time);
-  if (s.searchMode == 1 || s.sheetMode == 1) return;
 
   const Equatorial ant = AntihelionOf(place, time);
   m.antRA = ant.ra;

@@ -13,10 +13,9 @@ namespace skyrond {
 
 // Fills earthX..Z (AU), sunDistance (AU), sunRA (pi + the Earth's heliocentric right
 // ascension, not wrapped) and sunDec, and evaluates the head's mean longitudes. Unless
-// positionOnly: the solar longitude (degrees 0..360) and, except while searchMode or sheetMode is
-// 1, the antihelion point (11 degrees east of the anti-solar point along the ecliptic), the
-// Sun's altitude (degrees) and the sky state. The planet series is the one read at start-up
-// (planetSeries).
+// positionOnly: the solar longitude (degrees 0..360), the antihelion point (11 degrees east of
+// the anti-solar point along the ecliptic), the Sun's altitude (degrees) and the sky state. The
+// planet series is the one read at start-up (planetSeries).
 void ComputeSun(ProgramState& s, bool positionOnly);
 // What ComputeSun stores, from the Sun's place of the instant of AstroTime already computed.
 void StoreSun(ProgramState& s, const SunPlace& place, bool positionOnly);

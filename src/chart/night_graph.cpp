@@ -5,8 +5,9 @@
 #include <string>
 
 #include "astro/angles.h"
+#include "astro/calendar.h"
 #include "astro/clock.h"
-#include "astro/transforms.h"
+#include "astro/frames.h"
 #include "chart/chart_text.h"
 #include "core/number_text.h"
 #include "core/pointer.h"
@@ -57,22 +58,16 @@ void DrawLabel(ProgramState& s, float x, float y, const std::string& text) {
   }
 }
 
-std::string DateLabel(const ProgramState& s) {
-  return s.monthNames[static_cast<int>(s.clock.month)] + " " + TwoDigit(s.clock.day);
+std::string DateLabel(const ProgramState& s, const CalendarDate& date) {
+  return s.monthNames[date.month] + " " + TwoDigit(date.day);
 }
 
 void DrawDates(ProgramState& s) {
   s.screen.DrawLine(kX0, kY0 + 111, kX0 + 240, kY0 + 122, kPanelColour, LineShape::kFilledBox);
   s.screen.DrawTurtle("c7");
-  DrawLabel(s, kX0 + 6, kY0 + 114, DateLabel(s));
-  SaveClock(s);
-  s.clock.day += 1;
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  DrawLabel(s, kX0 + 200, kY0 + 114, DateLabel(s));
-  RestoreClock(s);
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
+  const CalendarDate today = DateOfClock(s.clock);
+  DrawLabel(s, kX0 + 6, kY0 + 114, DateLabel(s, today));
+  DrawLabel(s, kX0 + 200, kY0 + 114, DateLabel(s, DateAfter(today, 1)));
 }
 
 void DrawScales(ProgramState& s) {
@@ -98,25 +93,16 @@ void DrawScales(ProgramState& s) {
   DrawGlyphAt(s, kX0 + 252, kY0 + 110, kPanelColour, 'h');
 }
 
-// One dot every 20 minutes while the radiant (its first tabulated position) is above the horizon.
-void DrawRadiantCurve(ProgramState& s, const ShowerRecord& shower) {
-  SaveClock(s);
-  s.clock.hour = 12;
-  s.clock.minute = 0;
-  const float ra = DegToRad(shower.driftRa[1]), dec = DegToRad(shower.driftDec[1]);
-  for (int t = 0; t <= 710; t += 10) {
-    s.clock.minute += 20;
-    ComputeAstroTime(s);
-    ComputeSiderealTime(s);
-    float h = RadToDeg(EquatorialToHorizontal(s, ra, dec).alt);
-    if (h > 0) {
-      float x = kX0 + t / 3.0f;
-      s.screen.DrawLine(x, kY0 + h + 10, x + 1, kY0 + h + 11, 4, LineShape::kBox);
-    }
+// One dot every 20 minutes from 12:20 to 12:00 while the radiant of the night (the RadiantTable's
+// entry) is above the horizon.
+void DrawRadiantCurve(ProgramState& s, int entry) {
+  const std::array<float, kNightGraphSteps> h =
+      NightGraphAltitudes(NightGraphTimesOf(s), s.radiants.ra[entry], s.radiants.dec[entry]);
+  for (int k = 0; k < kNightGraphSteps - 1; ++k) {
+    if (h[k] <= 0) continue;
+    const float x = kX0 + 10 * static_cast<float>(k) / 3.0f;
+    s.screen.DrawLine(x, kY0 + h[k] + 10, x + 1, kY0 + h[k] + 11, 4, LineShape::kBox);
   }
-  RestoreClock(s);
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
 }
 
 bool IsDigit(char c) {
@@ -177,6 +163,26 @@ std::vector<StripStretch> MoonUpStretches(float riseToday, float setToday, float
   return up;
 }
 
+NightGraphTimes NightGraphTimesOf(const ProgramState& s) {
+  NightGraphTimes times;
+  times.site = SiteOf(s);
+  const SkyClock noon{s.clock.day, s.clock.month, s.clock.year, 12, 0};
+  for (int k = 0; k < kNightGraphSteps; ++k) {
+    const SkyClock at = ClockAfter(noon, 20 * static_cast<float>(k + 1));
+    times.scales[k] = TimeScalesAt(InstantOfClock(at, times.site.timeZone), times.site);
+  }
+  return times;
+}
+
+std::array<float, kNightGraphSteps> NightGraphAltitudes(const NightGraphTimes& times, float ra,
+                                                        float dec) {
+  std::array<float, kNightGraphSteps> h{};
+  for (int k = 0; k < kNightGraphSteps; ++k) {
+    h[k] = RadToDeg(EquatorialToHorizontal(times.scales[k], times.site, ra, dec).alt);
+  }
+  return h;
+}
+
 void DrawNightGraph(ProgramState& s) {
   TogglePointer(s);
   DrawNightGraphPanel(s);
@@ -204,7 +210,7 @@ void DrawNightGraphPanel(ProgramState& s) {
   if (haveShower) {
     const int slot = s.activeShowers.entries[line];
     const ShowerRecord& shower = s.catalogue.slots[slot];
-    if (shower.driftCount >= 1) DrawRadiantCurve(s, shower);
+    if (s.radiants.known[line]) DrawRadiantCurve(s, line);
     DrawShowerName(s, shower, slot);
   }
   scr.DrawLine(kX0, kY0, kX0 + 240, kY0 + 110, 8, LineShape::kBox);

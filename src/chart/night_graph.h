@@ -2,8 +2,11 @@
 // when the Moon is up and how high the chosen shower's radiant stands.
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "astro/site.h"
+#include "astro/time_scales.h"
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -20,6 +23,21 @@ struct StripStretch {
 // and the Moon is up. The night graph of the screen and the sheet draw them.
 std::vector<StripStretch> MoonUpStretches(float riseToday, float setToday, float riseTomorrow,
                                           float setTomorrow, bool moonUp);
+
+// The instants of the altitude curves of the night graphs (the screen's and the sheet's): every 20
+// minutes from 12:20 of the clock's date to 12:20 of the next date, with their time scales at the
+// current site.
+constexpr int kNightGraphSteps = 73;
+struct NightGraphTimes {
+  std::array<TimeScales, kNightGraphSteps> scales;
+  Site site;
+};
+NightGraphTimes NightGraphTimesOf(const ProgramState& s);
+
+// The altitude (degrees, no refraction) of a place fixed at the J2000 (ra, dec) (radians) at each
+// of those instants.
+std::array<float, kNightGraphSteps> NightGraphAltitudes(const NightGraphTimes& times, float ra,
+                                                        float dec);
 
 // The panel with the pointer hidden while it is drawn.
 void DrawNightGraph(ProgramState& s);

@@ -4,7 +4,6 @@
 
 #include "astro/angles.h"
 #include "astro/frames.h"
-#include "astro/transforms.h"
 
 namespace skyrond {
 namespace {
@@ -15,32 +14,30 @@ constexpr float kScreenCentreY = -28;
 // Detail-chart points nearer than this cosine to the centre's great circle are not projected.
 constexpr float kDetailCosLimit = 0.2f;
 
-// The rotation for the clock's instant and the current site, made again when either changed.
-const HorizonRotation& CurrentHorizon(ProgramState& s) {
-  HorizonRotation& h = s.chartView.horizon;
-  const AstroTime& t = s.astroTime;
-  const SiteConstants& site = s.siteConstants;
-  if (!h.made || h.lst != t.lst || h.sinLatitude != site.sinLatitude ||
-      h.cosLatitude != site.cosLatitude || h.precessionToJ2000 != t.precessionToJ2000) {
-    h = HorizonRotationAt(t.precessionToJ2000, t.lst, site.sinLatitude, site.cosLatitude);
+// The rotation for the view's instant and site, made again when either changed.
+const HorizonRotation& CurrentHorizon(ChartView& v) {
+  HorizonRotation& h = v.horizon;
+  const ChartInstant& i = v.instant;
+  if (!h.made || h.lst != i.lst || h.sinLatitude != i.sinLatitude ||
+      h.cosLatitude != i.cosLatitude || h.precessionToJ2000 != i.precessionToJ2000) {
+    h = HorizonRotationAt(i.precessionToJ2000, i.lst, i.sinLatitude, i.cosLatitude);
   }
   return h;
 }
 
 // Azimuthal equidistant: the zenith distance atan2(sqrt(south^2 + west^2), up) along the
 // azimuth's direction, the south point down and the west point right.
-ChartPoint AllSkyPoint(ProgramState& s, const SkyDirection& place) {
-  const auto [south, west, up] = Turn(CurrentHorizon(s), place);
+ChartPoint AllSkyPoint(ChartView& v, const SkyDirection& place) {
+  const auto [south, west, up] = Turn(CurrentHorizon(v), place);
   const double horizontal = std::sqrt(south * south + west * west);
   if (horizontal == 0) return {};
-  const double r = s.chartView.scale * std::atan2(horizontal, up) / horizontal;
+  const double r = v.scale * std::atan2(horizontal, up) / horizontal;
   return {static_cast<float>(west * r), static_cast<float>(-south * r)};
 }
 
 // Gnomonic around the centre: the place's components along the directions of growing right
 // ascension and declination over its component towards the centre.
-ChartPoint DetailPoint(ProgramState& s, const SkyDirection& place) {
-  ChartView& v = s.chartView;
+ChartPoint DetailPoint(ChartView& v, const SkyDirection& place) {
   const double q = Dot(place, v.centre);
   if (q < kDetailCosLimit) {
     v.visible = false;
@@ -77,37 +74,64 @@ ChartSky DetailInverse(const ProgramState& s, float x, float y) {
 
 }  // namespace
 
+float CosFromCentre(const ChartView& v, const SkyDirection& place) {
+  return static_cast<float>(Dot(place, v.centre));
+}
+
+float CosFromCentre(const ChartView& v, float ra, float dec) {
+  return CosFromCentre(v, DirectionOf(ra, dec));
+}
+
 float CosFromCentre(const ProgramState& s, float ra, float dec) {
-  return CosFromCentre(s, DirectionOf(ra, dec));
+  return CosFromCentre(s.chartView, DirectionOf(ra, dec));
 }
 
 float CosFromCentre(const ProgramState& s, const SkyDirection& place) {
-  return static_cast<float>(Dot(place, s.chartView.centre));
+  return CosFromCentre(s.chartView, place);
 }
 
 ChartPoint ProjectToChart(ProgramState& s, float ra, float dec) {
-  return ProjectToChart(s, s.chartMode, DirectionOf(ra, dec));
+  return ProjectToChart(s.chartView, s.chartMode, DirectionOf(ra, dec));
 }
 
-ChartPoint ProjectToChart(ProgramState& s, int viewMode, float ra, float dec) {
-  return ProjectToChart(s, viewMode, DirectionOf(ra, dec));
+ChartPoint ProjectToChart(ProgramState& s, const SkyDirection& place) {
+  return ProjectToChart(s.chartView, s.chartMode, place);
 }
 
-ChartPoint ProjectToChart(ProgramState& s, int viewMode, const SkyDirection& place) {
-  ChartPoint p = viewMode == kAllSkyView ? AllSkyPoint(s, place) : DetailPoint(s, place);
-  if (s.chartView.target == ChartTarget::kScreen) {
+ChartPoint ProjectToChart(ChartView& v, int viewMode, float ra, float dec) {
+  return ProjectToChart(v, viewMode, DirectionOf(ra, dec));
+}
+
+ChartPoint ProjectToChart(ChartView& v, int viewMode, const SkyDirection& place) {
+  ChartPoint p = viewMode == kAllSkyView ? AllSkyPoint(v, place) : DetailPoint(v, place);
+  if (v.target == ChartTarget::kScreen) {
     p.x += kScreenCentreX;
     p.y += kScreenCentreY;
   } else {
-    p.x += s.chartView.sheetCentreX;
-    p.y += s.chartView.sheetCentreY;
+    p.x += v.sheetCentreX;
+    p.y += v.sheetCentreY;
   }
   return p;
 }
 
-float SinAltitude(ProgramState& s, const SkyDirection& place) {
-  const auto [south, west, up] = Turn(CurrentHorizon(s), place);
+float SinAltitude(ChartView& v, const SkyDirection& place) {
+  const auto [south, west, up] = Turn(CurrentHorizon(v), place);
   return static_cast<float>(up / std::sqrt(south * south + west * west + up * up));
+}
+
+void SetChartInstant(ChartView& v, const TimeScales& t, const Site& site) {
+  ChartInstant& i = v.instant;
+  i.precessionToJ2000 = t.precessionToJ2000;
+  i.lst = t.lst;
+  i.obliquity = t.obliquity;
+  i.sinLatitude = site.sinLatitude;
+  i.cosLatitude = site.cosLatitude;
+  i.mjd = t.mjd;
+}
+
+Equatorial ChartEquatorial(const ChartView& v, float alt, float az) {
+  const ChartInstant& i = v.instant;
+  return HorizontalToEquatorial(i.precessionToJ2000, i.lst, i.sinLatitude, i.cosLatitude, alt, az);
 }
 
 ChartSky ChartPointToSky(const ProgramState& s, float x, float y) {

@@ -7,6 +7,9 @@
 // (centreRa, centreDec), right ascension growing to the left, north up. Angles in radians.
 #pragma once
 
+#include "astro/frames.h"
+#include "astro/site.h"
+#include "astro/time_scales.h"
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -30,26 +33,36 @@ struct ChartSky {
 // the projection uses.
 void SetChartCentre(ChartView& v, float ra, float dec);
 
+// The instant a view shows, from its time scales at the site: the screen's view takes the
+// clock's after every pass, each chart of the sheet its own.
+void SetChartInstant(ChartView& v, const TimeScales& t, const Site& site);
+// The J2000 place of a point of the view's sky (ra 0..2 pi; azimuth from the south towards the
+// west).
+Equatorial ChartEquatorial(const ChartView& v, float alt, float az);
+
 // The cosine of the angular distance from the chart centre, sin(centreDec) sin(dec) +
 // cos(centreDec) cos(dec) cos(ra - centreRa), as the scalar product of the directions (in the
 // all-sky view the sine of the altitude).
+float CosFromCentre(const ChartView& v, const SkyDirection& place);
+float CosFromCentre(const ChartView& v, float ra, float dec);
 float CosFromCentre(const ProgramState& s, float ra, float dec);
 float CosFromCentre(const ProgramState& s, const SkyDirection& place);
 
-// Projects (ra, dec) in the view mode chartMode. The caller sets chartView.visible to true
-// first; on the detail chart a point with CosFromCentre below 0.2 clears it and the result is
-// then meaningless (the caller keeps its previous point). The all-sky view never rejects a point.
+// Projects (ra, dec), or a place given by its direction (a fixed place whose direction is kept),
+// in the view mode (kAllSkyView or kDetailView). The caller sets v.visible to true first; on the
+// detail chart a point with CosFromCentre below 0.2 clears it and the result is then meaningless
+// (the caller keeps its previous point). The all-sky view never rejects a point. The all-sky view
+// turns the direction with the horizon rotation of the view's instant (made once for it,
+// astro/frames.h); the detail chart takes its components along the centre's directions.
+ChartPoint ProjectToChart(ChartView& v, int viewMode, const SkyDirection& place);
+ChartPoint ProjectToChart(ChartView& v, int viewMode, float ra, float dec);
+// The screen's chart: chartView in the view mode chartMode.
 ChartPoint ProjectToChart(ProgramState& s, float ra, float dec);
-// The same in an explicit view mode (kAllSkyView or kDetailView), for the sheet's charts, and of
-// a place given by its direction (a fixed place whose direction is kept). The all-sky view turns
-// the direction with the horizon rotation of the instant (made once for it, astro/frames.h); the
-// detail chart takes its components along the centre's directions.
-ChartPoint ProjectToChart(ProgramState& s, int viewMode, float ra, float dec);
-ChartPoint ProjectToChart(ProgramState& s, int viewMode, const SkyDirection& place);
+ChartPoint ProjectToChart(ProgramState& s, const SkyDirection& place);
 
-// The sine of the altitude of a place at the clock's instant, from the horizon rotation the
+// The sine of the altitude of a place at the view's instant, from the horizon rotation the
 // all-sky projection uses.
-float SinAltitude(ProgramState& s, const SkyDirection& place);
+float SinAltitude(ChartView& v, const SkyDirection& place);
 
 // The sky position under a point of the screen chart, in the view mode chartMode.
 ChartSky ChartPointToSky(const ProgramState& s, float x, float y);

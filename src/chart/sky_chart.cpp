@@ -62,9 +62,7 @@ void SetUpAllSky(ProgramState& s) {
   v.scale = 127;
   v.fieldRadiusDeg = 95;
   v.fieldCos = std::cos(DegToRad(95));
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
-  Equatorial zenith = HorizontalToEquatorial(s, static_cast<float>(s.pi / 2), 0);
+  Equatorial zenith = ChartEquatorial(v, static_cast<float>(s.pi / 2), 0);
   SetChartCentre(v, zenith.ra, zenith.dec);
 }
 
@@ -88,7 +86,7 @@ void RefreshStarList(ProgramState& s) {
   StarList& list = s.starList;
   const ChartView& v = s.chartView;
   if (list.built && list.builtCentreRa == v.centreRa && list.builtCentreDec == v.centreDec &&
-      list.builtMjd == s.astroTime.mjd && list.builtChartMode == s.chartMode &&
+      list.builtMjd == v.instant.mjd && list.builtChartMode == s.chartMode &&
       list.builtScale == v.scale) {
     return;
   }
@@ -96,7 +94,7 @@ void RefreshStarList(ProgramState& s) {
   list.built = true;
   list.builtCentreRa = v.centreRa;
   list.builtCentreDec = v.centreDec;
-  list.builtMjd = s.astroTime.mjd;
+  list.builtMjd = v.instant.mjd;
   list.builtChartMode = s.chartMode;
   list.builtScale = v.scale;
 }
@@ -177,11 +175,16 @@ void DrawSelectedShowerStrip(ProgramState& s) {
   s.screen.PutBlock(kStripLeft, kStripTop, row, PutMode::kPset);
 }
 
+void SetScreenChartInstant(ProgramState& s) {
+  SetChartInstant(s.chartView, TimeScalesOf(s), SiteOf(s));
+}
+
 void DrawSkyChart(ProgramState& s) {
   Screen& scr = s.screen;
   // The chart covers the panels drawn over it.
   s.zhrCalcOpen = -1;
   s.showerInfoOpen = -1;
+  SetScreenChartInstant(s);
   ApplyOptions(s);
   s.chartScale = 1.2f * 160 * s.zoomStep;
   TogglePointer(s);

@@ -18,36 +18,37 @@ constexpr float kZoneHalfDiagonalDeg = 14.2f;
 // reaches 5 degrees below the horizon, so a zone centred just beyond it can still hold stars
 // above the horizon: there the field is widened by a zone's half-diagonal, so that no star above
 // the horizon is left out.
-void SelectZones(ProgramState& s) {
-  const ChartView& v = s.chartView;
-  const float limit = s.chartMode == kAllSkyView
+std::vector<int> VisibleZones(const ChartView& v, int viewMode) {
+  const float limit = viewMode == kAllSkyView
                           ? std::cos((v.fieldRadiusDeg + kZoneHalfDiagonalDeg) * kDegree)
                           : v.fieldCos;
-  s.zoneList.clear();
+  std::vector<int> zones;
   for (int d = -90; d <= 70; d += 20) {
     for (int r = 0; r <= 340; r += 20) {
-      if (CosFromCentre(s, (r + 10) * kDegree, (d + 10) * kDegree) > limit) {
-        s.zoneList.push_back(((90 + d) * 18) / 20 + r / 20 + 1);
+      if (CosFromCentre(v, (r + 10) * kDegree, (d + 10) * kDegree) > limit) {
+        zones.push_back(((90 + d) * 18) / 20 + r / 20 + 1);
       }
     }
   }
+  return zones;
 }
 
 // Appends the stars of one zone down to the limit; a zone is sorted brightest first, so the
 // first fainter record ends it. Start-up has checked that every zone lies within the catalogue.
-void AddZoneStars(ProgramState& s, const StarZone& zone, int limit) {
+void AddZoneStars(const ProgramState& s, ChartView& v, int viewMode, const StarZone& zone,
+                  int limit, std::vector<StarEntry>& stars) {
   if (zone.recordCount <= 0) return;
-  const bool screen = s.chartView.target == ChartTarget::kScreen;
+  const bool screen = v.target == ChartTarget::kScreen;
   const auto first = s.starCatalogue.begin() + (zone.firstRecord - 1);
   for (auto star = first; star != first + zone.recordCount; ++star) {
     const int mag10 = static_cast<int>(std::floor(star->magnitude * 10));
     if (mag10 > limit) return;
     ChartPoint p;
-    if (!ProjectVisible(s, star->ra, star->dec, p)) continue;
+    if (!ProjectVisible(v, viewMode, star->ra, star->dec, p)) continue;
     if (screen && (std::fabs(p.x) > 310 || std::fabs(p.y) > 230)) continue;
-    s.starList.entries.push_back({static_cast<std::int16_t>(std::nearbyint(p.x)),
-                                  static_cast<std::int16_t>(std::nearbyint(p.y)),
-                                  static_cast<std::int16_t>(mag10)});
+    stars.push_back({static_cast<std::int16_t>(std::nearbyint(p.x)),
+                     static_cast<std::int16_t>(std::nearbyint(p.y)),
+                     static_cast<std::int16_t>(mag10)});
   }
 }
 
@@ -74,11 +75,17 @@ OutlineEnd EvaluateOutlineEnd(ProgramState& s, float ra, float dec, const SkyDir
 
 }  // namespace
 
+std::vector<StarEntry> ProjectedStars(const ProgramState& s, ChartView& v, int viewMode) {
+  const int limit = viewMode == kAllSkyView ? 55 : 70;
+  std::vector<StarEntry> stars;
+  for (int z : VisibleZones(v, viewMode)) {
+    AddZoneStars(s, v, viewMode, s.starZoneIndex[z], limit, stars);
+  }
+  return stars;
+}
+
 void BuildStarList(ProgramState& s) {
-  const int limit = s.chartMode == kAllSkyView ? 55 : 70;
-  SelectZones(s);
-  s.starList.entries.clear();
-  for (int z : s.zoneList) AddZoneStars(s, s.starZoneIndex[z], limit);
+  s.starList.entries = ProjectedStars(s, s.chartView, s.chartMode);
 }
 
 void DrawStars(ProgramState& s) {

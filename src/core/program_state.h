@@ -133,6 +133,17 @@ struct PlanetState {
 
 enum class ChartTarget { kScreen, kSheet };
 
+// The sky of a chart's instant at the site, as the projection turns places to the horizon: the
+// rotation from the mean equator and equinox of date to J2000.0 (rows), the local sidereal time
+// (radians), the mean obliquity of date, the site's latitude, and the instant's MJD.
+struct ChartInstant {
+  std::array<std::array<float, 3>, 3> precessionToJ2000{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  float lst = 0;
+  float obliquity = 0;
+  float sinLatitude = 0, cosLatitude = 1;
+  float mjd = 0;
+};
+
 struct ChartView {
   float scale = 127;
   float centreRa = 0, centreDec = 0;
@@ -147,6 +158,7 @@ struct ChartView {
   ChartTarget target = ChartTarget::kScreen;
   bool visible = true;
   float sheetCentreX = 0, sheetCentreY = 0;
+  ChartInstant instant;  // the screen's: the clock's instant after each pass
 };
 
 struct ChartOptions {
@@ -289,7 +301,6 @@ struct ProgramState {
 
   // Clock and site.
   SkyClock clock;
-  SkyClock savedClock;
   AstroTime astroTime;
   SiteConstants siteConstants;
   std::array<std::string, 8> weekdayNames{};  // 1..7
@@ -315,8 +326,6 @@ struct ProgramState {
   int nightVision = -1;
   int helpOpen = -1;
   int chartDirty = 1;
-  int sheetMode = 0;
-  int searchMode = 0;
   float selectedShower = 0;
 
   // Main loop.
@@ -360,7 +369,6 @@ struct ProgramState {
   HelpLines helpText{};
   ImageBlock pointerImage;
   StarList starList;
-  std::vector<int> zoneList;
 
   // The page and the input source (set by the program's entry point).
   Screen screen;

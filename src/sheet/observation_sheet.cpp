@@ -1,8 +1,8 @@
 #include "sheet/observation_sheet.h"
 
 #include <cstdio>
-#include <utility>
 
+#include "chart/projection.h"
 #include "core/data_error.h"
 #include "sheet/sheet_charts.h"
 #include "sheet/sheet_drawing.h"
@@ -18,46 +18,16 @@ namespace {
 constexpr const char* kProgramTitle = "Skyrond";
 constexpr const char* kAuthorLine = "meteor observers";
 
-// What the sheet's own computations change and the user's state must get back: the clock, the
-// astronomy results of the last pass (the sheet recomputes Sun and Moon for other hours and
-// dates), the star list of the screen's chart, and on a failure the chart view too.
-struct UserState {
-  SkyClock clock;
-  AstroTime astroTime;
-  SunMoonState sunMoon;
-  RiseSetState riseSet;
-  StarList starList;
-  int chartMode = 1;
-  int zoomStep = 2;
-  ChartView chartView;
+// The chart the next redraw of the screen shows after a sheet: the sheet's detail chart, zoom
+// step 4 around the radiant.
+constexpr int kDetailZoomStep = 4;
 
-  explicit UserState(const ProgramState& s)
-      : clock(s.clock),
-        astroTime(s.astroTime),
-        sunMoon(s.sunMoon),
-        riseSet(s.riseSet),
-        starList(s.starList),
-        chartMode(s.chartMode),
-        zoomStep(s.zoomStep),
-        chartView(s.chartView) {}
-
-  void GiveBack(ProgramState& s, bool keepSheetView) {
-    s.sheetMode = 0;
-    s.clock = clock;
-    s.astroTime = astroTime;
-    s.sunMoon = sunMoon;
-    s.riseSet = riseSet;
-    s.starList = std::move(starList);
-    if (keepSheetView) {
-      s.chartView.target = ChartTarget::kScreen;
-      s.chartView.visible = true;
-    } else {
-      s.chartMode = chartMode;
-      s.zoomStep = zoomStep;
-      s.chartView = chartView;
-    }
-  }
-};
+void ShowTheSheetsDetailChartNext(ProgramState& s) {
+  s.chartMode = kDetailView;
+  s.zoomStep = kDetailZoomStep;
+  const Equatorial centre = SheetDetailCentre(s);
+  SetChartCentre(s.chartView, centre.ra, centre.dec);
+}
 
 // The whole picture after the header, in its order; returns with the indicator removed.
 void DrawSheet(ProgramState& s, SheetDrawing& d) {
@@ -123,12 +93,10 @@ SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFol
     return Failed(s, e.what());
   }
 
-  UserState user(s);
   SheetDrawing d;
   d.canvas.penColour = kSheetBackground;
   WriteSheetHeader(d.canvas, head);
   SheetProgress(s, d.canvas);
-  s.sheetMode = 1;
   SheetFilesWritten written;
   try {
     DrawSheet(s, d);
@@ -138,10 +106,9 @@ SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFol
   }
   if (written.paths.empty()) {
     RemoveSheetProgress(s, d.canvas);
-    user.GiveBack(s, false);
     return Failed(s, written.error);
   }
-  user.GiveBack(s, true);
+  ShowTheSheetsDetailChartNext(s);
   SheetOutcome outcome{written.paths.front(), {}, written.error};
   outcome.copies.assign(written.paths.begin() + 1, written.paths.end());
   ShowSheetMessage(s, WrittenMessage(outcome), !outcome.Written());

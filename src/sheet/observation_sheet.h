@@ -33,11 +33,12 @@ struct SheetOutcome {
 // the error (file and reason), until the next chart redraw. The PDF's title names the shower
 // and the night.
 //
-// Nothing of a failure ends the program or changes the user's state: no shower picked, a missing
-// or broken "hlavsk.dat" (the one file the sheet reads, found before anything is drawn; the
-// other reference data is held since start-up), a folder or file that cannot be written. After a
-// written BMP (even when a copy then failed) the state is the user's again except the chart view,
-// which is left as the sheet's detail chart (zoom step 4 around the radiant) for the next chart
+// The sheet is drawn from the state without changing it: its charts, tables and curves are
+// computed for their own instants. Nothing of a failure ends the program or changes the user's
+// state: no shower picked, a missing or broken "hlavsk.dat" (the one file the sheet reads, found
+// before anything is drawn; the other reference data is held since start-up), a folder or file
+// that cannot be written. After a written BMP (even when a copy then failed) the screen's chart
+// view becomes the sheet's detail chart (zoom step 4 around the radiant) for the next chart
 // redraw to show.
 SheetOutcome MakeObservationSheet(ProgramState& s, const std::string& pictureFolder,
                                   const SheetCopies& copies = {});

@@ -6,7 +6,7 @@
 
 #include "astro/angles.h"
 #include "astro/clock.h"
-#include "astro/transforms.h"
+#include "astro/time_scales.h"
 #include "chart/chart_projection_use.h"
 #include "chart/star_layer.h"
 #include "sheet/sheet_layers.h"
@@ -20,19 +20,19 @@ constexpr float kAllSkyScale = 140;
 constexpr float kAllSkyFieldDeg = 95;
 constexpr float kDetailScale = 800;
 constexpr float kDetailFieldDeg = 55;
-constexpr int kDetailZoomStep = 4;
 constexpr float kAllSkyY = 1240;
 constexpr std::array<float, 3> kAllSkyX = {840, 1295, 1750};
 constexpr std::array<const char*, 3> kAllSkyTimes = {"21 00 ", "00 00 ", "03 00 "};
+constexpr std::array<float, 3> kAllSkyHours = {21, 24, 27};  // of the clock's date
 constexpr float kDetailX = 1280, kDetailY = 500;
 constexpr int kDetailLeft = 620, kDetailRight = 1940, kDetailBottom = 50, kDetailTop = 950;
 // Sheet colours.
 constexpr int kMilkyWayColour = 60;
 constexpr int kFigureColour = 62;
 
-void SetView(ProgramState& s, int mode, float scale, float fieldDeg, float x, float y) {
-  ChartView& v = s.chartView;
-  s.chartMode = mode;
+void SetView(SheetChart& chart, int mode, float scale, float fieldDeg, float x, float y) {
+  ChartView& v = chart.view;
+  chart.viewMode = mode;
   v.target = ChartTarget::kSheet;
   v.scale = scale;
   v.fieldRadiusDeg = fieldDeg;
@@ -46,36 +46,38 @@ int ShowerColour(const ProgramState& s, const SheetShower& shower) {
   return shower.entry == static_cast<int>(s.selectedShower) ? kSheetPickedColour : shower.colour;
 }
 
-void AllSkyRadiants(ProgramState& s, SheetCanvas& c) {
+void AllSkyRadiants(const ProgramState& s, SheetDrawing& d) {
+  SheetCanvas& c = d.canvas;
   c.penWidth = 1;
   for (const SheetShower& shower : SheetShowers(s)) {
     const int i = shower.entry;
     ChartPoint p;
-    if (!s.radiants.known[i] || !ProjectMarkVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) {
+    if (!s.radiants.known[i] || !SheetProjectMark(d, s.radiants.ra[i], s.radiants.dec[i], p)) {
       continue;
     }
     c.penColour = ShowerColour(s, shower);
     for (float r : {6.0f, 5.0f, 4.0f}) SheetCircle(c, p.x, p.y, r);
   }
   ChartPoint p;
-  if (ProjectMarkVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) {
+  if (SheetProjectMark(d, s.sunMoon.antRA, s.sunMoon.antDec, p)) {
     c.penColour = kSheetAntihelionColour;
     SheetCircle(c, p.x, p.y, 12);
   }
 }
 
+// The chart of hour kAllSkyHours[n] of the clock's date.
 void AllSkyChart(ProgramState& s, SheetDrawing& d, int n) {
   SheetCanvas& c = d.canvas;
   const float cx = kAllSkyX[n], cy = kAllSkyY;
   c.clipMode = kClipCircle;
   c.clipCentreX = cx;
   c.clipCentreY = cy;
-  s.clock.hour += 3;
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
-  const Equatorial zenith = HorizontalToEquatorial(s, kPi / 2, 0);
-  SetChartCentre(s.chartView, zenith.ra, zenith.dec);
-  SetView(s, kAllSkyView, kAllSkyScale, kAllSkyFieldDeg, cx, cy);
+  const Site site = SiteOf(s);
+  const SkyClock at{s.clock.day, s.clock.month, s.clock.year, kAllSkyHours[n], 0};
+  SetChartInstant(d.chart.view, TimeScalesAt(InstantOfClock(at, site.timeZone), site), site);
+  const Equatorial zenith = ChartEquatorial(d.chart.view, kPi / 2, 0);
+  SetChartCentre(d.chart.view, zenith.ra, zenith.dec);
+  SetView(d.chart, kAllSkyView, kAllSkyScale, kAllSkyFieldDeg, cx, cy);
 
   c.penColour = kMilkyWayColour;
   c.penWidth = 1;
@@ -85,12 +87,12 @@ void AllSkyChart(ProgramState& s, SheetDrawing& d, int n) {
   c.clipMode = kClipCircle;
   SheetMilkyWayFills(s, d);
 
-  SheetEcliptic(s, d);
+  SheetEcliptic(d);
   c.penColour = kFigureColour;
   SheetFigures(s, d);
-  BuildStarList(s);
-  SheetStars(s, d, false);
-  AllSkyRadiants(s, c);
+  d.chart.stars = ProjectedStars(s, d.chart.view, d.chart.viewMode);
+  SheetStars(d, false);
+  AllSkyRadiants(s, d);
 
   c.clipMode = kClipNone;
   c.penColour = kSheetFrameColour;
@@ -106,13 +108,13 @@ void AllSkyChart(ProgramState& s, SheetDrawing& d, int n) {
   SheetProgress(s, c);
 }
 
-void DetailRadiants(ProgramState& s, SheetDrawing& d) {
+void DetailRadiants(const ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
-  const float scale = s.chartView.scale;
+  const float scale = d.chart.view.scale;
   for (const SheetShower& shower : SheetShowers(s)) {
     const int i = shower.entry;
     ChartPoint p;
-    if (!s.radiants.known[i] || !ProjectVisible(s, s.radiants.ra[i], s.radiants.dec[i], p)) {
+    if (!s.radiants.known[i] || !SheetProject(d, s.radiants.ra[i], s.radiants.dec[i], p)) {
       continue;
     }
     const int colour = ShowerColour(s, shower);
@@ -123,7 +125,7 @@ void DetailRadiants(ProgramState& s, SheetDrawing& d) {
     SheetWrite(s, d, p.x - 13, p.y - 5, colour, s.catalogue.slots[slot].code);
   }
   ChartPoint p;
-  if (ProjectVisible(s, s.sunMoon.antRA, s.sunMoon.antDec, p)) {
+  if (SheetProject(d, s.sunMoon.antRA, s.sunMoon.antDec, p)) {
     c.penColour = kSheetAntihelionColour;
     c.penWidth = 1;
     SheetCircle(c, p.x, p.y, scale / 11);
@@ -132,29 +134,24 @@ void DetailRadiants(ProgramState& s, SheetDrawing& d) {
   }
 }
 
-// The radiant the detail chart is centred on: listed shower selectedShower.
-Equatorial SelectedRadiant(const ProgramState& s) {
+}  // namespace
+
+Equatorial SheetDetailCentre(const ProgramState& s) {
   const int i = static_cast<int>(s.selectedShower);
   if (i < 1 || i > kMaxActive) return {};
   return {s.radiants.ra[i], s.radiants.dec[i]};
 }
 
-}  // namespace
-
 void DrawSheetAllSkyCharts(ProgramState& s, SheetDrawing& d) {
-  SaveClock(s);
-  s.clock.hour = 18;
   for (int n = 0; n < 3; ++n) AllSkyChart(s, d, n);
-  RestoreClock(s);
 }
 
 void DrawSheetDetailChart(ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
-  SetView(s, kDetailView, kDetailScale, kDetailFieldDeg, kDetailX, kDetailY);
-  s.zoomStep = kDetailZoomStep;
-  ComputeAstroTime(s);
-  const Equatorial centre = SelectedRadiant(s);
-  SetChartCentre(s.chartView, centre.ra, centre.dec);
+  SetChartInstant(d.chart.view, TimeScalesOf(s), SiteOf(s));
+  SetView(d.chart, kDetailView, kDetailScale, kDetailFieldDeg, kDetailX, kDetailY);
+  const Equatorial centre = SheetDetailCentre(s);
+  SetChartCentre(d.chart.view, centre.ra, centre.dec);
   c.clipLeft = kDetailLeft;
   c.clipRight = kDetailRight;
   c.clipBottom = kDetailBottom;
@@ -176,13 +173,13 @@ void DrawSheetDetailChart(ProgramState& s, SheetDrawing& d) {
   SheetProgress(s, c);
 
   SheetGrid(s, d);
-  SheetEcliptic(s, d);
+  SheetEcliptic(d);
   SheetProgress(s, c);
 
   c.penColour = kFigureColour;
   SheetFigures(s, d);
-  BuildStarList(s);
-  SheetStars(s, d, true);
+  d.chart.stars = ProjectedStars(s, d.chart.view, d.chart.viewMode);
+  SheetStars(d, true);
   SheetProgress(s, c);
 
   DetailRadiants(s, d);

@@ -1,6 +1,28 @@
 #include "sheet/sheet_drawing.h"
 
+#include "chart/chart_projection_use.h"
+
 namespace skyrond {
+
+bool SheetProject(SheetDrawing& d, float ra, float dec, ChartPoint& p) {
+  return ProjectVisible(d.chart.view, d.chart.viewMode, ra, dec, p);
+}
+
+bool SheetProject(SheetDrawing& d, const SkyDirection& place, ChartPoint& p) {
+  return ProjectVisible(d.chart.view, d.chart.viewMode, place, p);
+}
+
+bool SheetProjectMark(SheetDrawing& d, float ra, float dec, ChartPoint& p) {
+  return ProjectMarkVisible(d.chart.view, d.chart.viewMode, ra, dec, p);
+}
+
+float SheetCosFromCentre(const SheetDrawing& d, float ra, float dec) {
+  return CosFromCentre(d.chart.view, ra, dec);
+}
+
+float SheetSinAltitude(SheetDrawing& d, const SkyDirection& place) {
+  return SinAltitude(d.chart.view, place);
+}
 
 std::vector<SheetShower> SheetShowers(const ProgramState& s) {
   const int active = static_cast<int>(s.activeShowers.activeCount);

@@ -5,15 +5,34 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/projection.h"
 #include "core/program_state.h"
 #include "sheet/sheet_canvas.h"
 #include "sheet/sheet_font.h"
 
 namespace skyrond {
 
+// The sky chart of the sheet being drawn: its view (centre, scale, place on the sheet and the
+// instant it shows), its view mode (kAllSkyView or kDetailView) and its projected stars.
+struct SheetChart {
+  ChartView view;
+  int viewMode = kAllSkyView;
+  std::vector<StarEntry> stars;
+};
+
 struct SheetDrawing {
   SheetCanvas canvas;
+  SheetChart chart;
 };
+
+// The projection of the chart being drawn (chart/chart_projection_use.h): a point (or a fixed
+// place by its direction), a radiant or the antihelion source, the cosine of the distance from
+// the chart's centre, and the sine of a place's altitude at the chart's instant.
+bool SheetProject(SheetDrawing& d, float ra, float dec, ChartPoint& p);
+bool SheetProject(SheetDrawing& d, const SkyDirection& place, ChartPoint& p);
+bool SheetProjectMark(SheetDrawing& d, float ra, float dec, ChartPoint& p);
+float SheetCosFromCentre(const SheetDrawing& d, float ra, float dec);
+float SheetSinAltitude(SheetDrawing& d, const SkyDirection& place);
 
 // Colours of the sheet's palette that several regions share (15 is the page).
 constexpr int kSheetPickedColour = 4;       // the picked shower, wherever it appears

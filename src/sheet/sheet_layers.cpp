@@ -4,7 +4,7 @@
 #include <string>
 
 #include "astro/angles.h"
-#include "astro/transforms.h"
+#include "astro/frames.h"
 #include "chart/chart_projection_use.h"
 #include "chart/constellation_layers.h"
 #include "core/number_text.h"
@@ -29,22 +29,21 @@ float Distance2(const ChartPoint& a, const ChartPoint& b) {
 
 // A segment between two sky positions, drawn when both ends are accepted and lie at most
 // kLongestFigure apart on the chart.
-void ShortSegment(ProgramState& s, SheetCanvas& c, const SkyDirection& end1,
-                  const SkyDirection& end2) {
+void ShortSegment(SheetDrawing& d, const SkyDirection& end1, const SkyDirection& end2) {
   ChartPoint a, b;
-  if (!ProjectVisible(s, end1, a) || !ProjectVisible(s, end2, b)) return;
+  if (!SheetProject(d, end1, a) || !SheetProject(d, end2, b)) return;
   if (Distance2(a, b) > kLongestFigure * kLongestFigure) return;
-  SheetLine(c, a.x, a.y, b.x, b.y);
+  SheetLine(d.canvas, a.x, a.y, b.x, b.y);
 }
 
 // One boundary piece from `from` to `to` along the varying coordinate, in 0.02 radian steps.
-void BoundaryPiece(ProgramState& s, SheetCanvas& c, float fixed, float from, float to,
-                   bool parallel) {
+void BoundaryPiece(SheetDrawing& d, float fixed, float from, float to, bool parallel) {
+  SheetCanvas& c = d.canvas;
   auto point = [&](float v, ChartPoint& p) {
     const Equatorial q = parallel ? PrecessB1875(v, fixed) : PrecessB1875(fixed, v);
-    return ProjectVisible(s, q.ra, q.dec, p);
+    return SheetProject(d, q.ra, q.dec, p);
   };
-  if (CosFromCentre(s, parallel ? from : fixed, parallel ? fixed : from) < -0.2f) return;
+  if (SheetCosFromCentre(d, parallel ? from : fixed, parallel ? fixed : from) < -0.2f) return;
   // Each step starts where the last one ended (v + step is the next v), so its first point is
   // known already.
   ChartPoint p1, p2;
@@ -86,7 +85,7 @@ void GridLineMode(SheetCanvas& c) {
   c.clipMode = kClipRectangle;
 }
 
-void Meridians(ProgramState& s, SheetDrawing& d) {
+void Meridians(const ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
   for (int m = 0; m < 36; ++m) {
     const float ra = static_cast<float>(m) * kPi / 18;
@@ -95,7 +94,7 @@ void Meridians(ProgramState& s, SheetDrawing& d) {
     for (int k = 0; k <= 64; ++k) {
       const float dec = -kPi / 2 + kPi / 18 + static_cast<float>(k) * kPi / 72;
       ChartPoint p;
-      if (CosFromCentre(s, ra, dec) < 0.2f || !ProjectVisible(s, ra, dec, p)) {
+      if (SheetCosFromCentre(d, ra, dec) < 0.2f || !SheetProject(d, ra, dec, p)) {
         curve.penUp = true;
         continue;
       }
@@ -115,7 +114,7 @@ void Meridians(ProgramState& s, SheetDrawing& d) {
   }
 }
 
-void Parallels(ProgramState& s, SheetDrawing& d) {
+void Parallels(const ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
   for (int n = 0; n <= 16; ++n) {
     const float dec = -kPi / 2 + kPi / 18 + static_cast<float>(n) * kPi / 18;
@@ -124,7 +123,7 @@ void Parallels(ProgramState& s, SheetDrawing& d) {
     for (int k = 0; k <= 145; ++k) {
       const float ra = static_cast<float>(k) * kPi / 72;
       ChartPoint p;
-      if (CosFromCentre(s, ra, dec) < 0.2f || !ProjectVisible(s, ra, dec, p)) {
+      if (SheetCosFromCentre(d, ra, dec) < 0.2f || !SheetProject(d, ra, dec, p)) {
         curve.penUp = true;
         continue;
       }
@@ -147,19 +146,19 @@ void Parallels(ProgramState& s, SheetDrawing& d) {
 
 }  // namespace
 
-void SheetMilkyWayOutlines(ProgramState& s, SheetDrawing& d) {
+void SheetMilkyWayOutlines(const ProgramState& s, SheetDrawing& d) {
   for (const MilkyWaySegment& m : s.milkyWayOutline) {
-    ShortSegment(s, d.canvas, m.end1, m.end2);
+    ShortSegment(d, m.end1, m.end2);
   }
 }
 
-void SheetMilkyWayFills(ProgramState& s, SheetDrawing& d) {
+void SheetMilkyWayFills(const ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
   const float lowest = std::sin(kLowestFillSeed);
   for (const MilkyWaySeed& seed : s.milkyWaySeeds) {
-    if (c.clipMode == kClipCircle && SinAltitude(s, seed.at) < lowest) continue;
+    if (c.clipMode == kClipCircle && SheetSinAltitude(d, seed.at) < lowest) continue;
     ChartPoint p;
-    if (!ProjectVisible(s, seed.at, p)) continue;
+    if (!SheetProject(d, seed.at, p)) continue;
     if (c.clipMode == kClipRectangle && (p.x < static_cast<float>(c.clipLeft) + kFillSeedMargin ||
                                          p.x > static_cast<float>(c.clipRight) - kFillSeedMargin ||
                                          p.y < static_cast<float>(c.clipBottom) + kFillSeedMargin ||
@@ -170,14 +169,15 @@ void SheetMilkyWayFills(ProgramState& s, SheetDrawing& d) {
   }
 }
 
-void SheetEcliptic(ProgramState& s, SheetDrawing& d) {
+void SheetEcliptic(SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
   c.penColour = 43;
   SheetCurve curve;
   for (int k = 0; k <= 145; ++k) {
-    const Equatorial q = EclipticToEquatorial(s, static_cast<float>(k) * kPi / 72, 0);
+    const Equatorial q =
+        EclipticToEquatorial(d.chart.view.instant.obliquity, static_cast<float>(k) * kPi / 72, 0);
     ChartPoint p;
-    if (CosFromCentre(s, q.ra, q.dec) < kEclipticCutOff || !ProjectVisible(s, q.ra, q.dec, p)) {
+    if (SheetCosFromCentre(d, q.ra, q.dec) < kEclipticCutOff || !SheetProject(d, q.ra, q.dec, p)) {
       curve.penUp = true;
       continue;
     }
@@ -185,44 +185,44 @@ void SheetEcliptic(ProgramState& s, SheetDrawing& d) {
   }
 }
 
-void SheetFigures(ProgramState& s, SheetDrawing& d) {
+void SheetFigures(const ProgramState& s, SheetDrawing& d) {
   for (int i = 1; i <= kFigureSegmentCount; ++i) {
     const FigureSegment& f = s.figureSegments[static_cast<std::size_t>(i)];
-    ShortSegment(s, d.canvas, DirectionOf(f.ra1, f.dec1), DirectionOf(f.ra2, f.dec2));
+    ShortSegment(d, DirectionOf(f.ra1, f.dec1), DirectionOf(f.ra2, f.dec2));
   }
 }
 
-void SheetBoundaries(ProgramState& s, SheetDrawing& d) {
+void SheetBoundaries(const ProgramState& s, SheetDrawing& d) {
   int i = 1;
   while (i <= kBoundarySegmentCount) {
     if (i <= 726) {
       const BoundarySegment& parallel = s.boundarySegments[static_cast<std::size_t>(i++)];
-      BoundaryPiece(s, d.canvas, parallel.a, parallel.b, parallel.c, true);
+      BoundaryPiece(d, parallel.a, parallel.b, parallel.c, true);
     }
     const BoundarySegment& meridian = s.boundarySegments[static_cast<std::size_t>(i++)];
-    BoundaryPiece(s, d.canvas, meridian.a, meridian.b, meridian.c, false);
+    BoundaryPiece(d, meridian.a, meridian.b, meridian.c, false);
   }
 }
 
-void SheetConstellationNames(ProgramState& s, SheetDrawing& d) {
+void SheetConstellationNames(const ProgramState& s, SheetDrawing& d) {
   const int colour = d.canvas.penColour;
   for (const ConstellationLabel& label : s.constellationLabels) {
     ChartPoint p;
-    if (!ProjectVisible(s, label.ra, label.dec, p)) continue;
+    if (!SheetProject(d, label.ra, label.dec, p)) continue;
     SheetWriteEach(s, d, p.x, p.y, colour, label.Label());
   }
   d.canvas.penWidth = 1;
 }
 
-void SheetGrid(ProgramState& s, SheetDrawing& d) {
+void SheetGrid(const ProgramState& s, SheetDrawing& d) {
   GridLineMode(d.canvas);
   Meridians(s, d);
   Parallels(s, d);
 }
 
-void SheetStars(ProgramState& s, SheetDrawing& d, bool detail) {
+void SheetStars(SheetDrawing& d, bool detail) {
   SheetCanvas& c = d.canvas;
-  for (const StarEntry& star : s.starList.entries) {
+  for (const StarEntry& star : d.chart.stars) {
     const float mag = std::nearbyint(static_cast<float>(star.mag10) / 10);
     const float x = star.x, y = star.y;
     if (detail) {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "astro/angles.h"
+#include "astro/calendar.h"
 #include "astro/clock.h"
 #include "chart/night_graph.h"
 #include "core/number_text.h"
@@ -67,23 +67,10 @@ void MoonStrips(ProgramState& s, SheetCanvas& c) {
   }
 }
 
-// The next date's day label and the night label, from the clock moved one day on.
-struct NextDay {
-  std::string dayLabel;
-  std::string nightLabel;
-};
-
-NextDay NextDayLabels(ProgramState& s) {
-  const std::string today = SheetDayLabel(s, s.clock);
-  SaveClock(s);
-  s.clock.day += 1;
-  ComputeAstroTime(s);
-  const SkyClock next = s.clock;
-  RestoreClock(s);
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
-  const std::string year = std::to_string(static_cast<int>(next.year));
-  return {SheetDayLabel(s, next), today + "/" + TwoDigit(next.day) + " " + year};
+// The night label: "Aug 12/13 2007", the date and the next date's day and year.
+std::string NightLabel(const ProgramState& s, const CalendarDate& today) {
+  const CalendarDate next = DateAfter(today, 1);
+  return SheetDayLabel(s, today) + "/" + TwoDigit(next.day) + " " + std::to_string(next.year);
 }
 
 void Scales(ProgramState& s, SheetDrawing& d, float y0) {
@@ -114,35 +101,25 @@ void Scales(ProgramState& s, SheetDrawing& d, float y0) {
 }
 
 // Radiant altitude every 20 minutes from 12:20 to the next 12:20 (73 dots of radius 2 while it
-// is above the horizon), with the altitude formula of the night graph.
-void AltitudeCurve(ProgramState& s, SheetCanvas& c, float ra, float dec, int colour, float y0,
-                   float shift) {
-  const SiteConstants& site = s.siteConstants;
+// is above the horizon), the altitudes of the night graph of the screen.
+void AltitudeCurve(const NightGraphTimes& times, SheetCanvas& c, float ra, float dec, int colour,
+                   float y0, float shift) {
   c.penColour = colour;
-  SaveClock(s);
-  s.clock.hour = 12;
-  s.clock.minute = 0;
-  for (int t = 0; t <= 720; t += 10) {
-    s.clock.minute += 20;
-    ComputeAstroTime(s);
-    ComputeSiderealTime(s);
-    const float alt =
-        RadToDeg(ArcSin(std::sin(dec) * site.sinLatitude +
-                        std::cos(dec) * site.cosLatitude * std::cos(s.astroTime.lst - ra)));
-    if (alt <= 0) continue;
-    const float x = kLeft + std::nearbyint(2.0f * static_cast<float>(t) / 3) + shift;
-    SheetDisc(c, x, std::nearbyint(2 * alt) + y0 + 20, 2);
+  const std::array<float, kNightGraphSteps> h = NightGraphAltitudes(times, ra, dec);
+  for (int k = 0; k < kNightGraphSteps; ++k) {
+    if (h[k] <= 0) continue;
+    const float x = kLeft + std::nearbyint(2.0f * static_cast<float>(10 * k) / 3) + shift;
+    SheetDisc(c, x, std::nearbyint(2 * h[k]) + y0 + 20, 2);
   }
-  RestoreClock(s);
 }
 
-void PickedShowerCurve(ProgramState& s, SheetDrawing& d) {
+void PickedShowerCurve(ProgramState& s, SheetDrawing& d, const NightGraphTimes& times) {
   const int line = static_cast<int>(s.listLine);
   if (s.selectedShower <= 0 || line < 1 || line > static_cast<int>(s.activeShowers.activeCount)) {
     return;
   }
   if (s.radiants.known[line]) {
-    AltitudeCurve(s, d.canvas, s.radiants.ra[line], s.radiants.dec[line], kSheetPickedColour,
+    AltitudeCurve(times, d.canvas, s.radiants.ra[line], s.radiants.dec[line], kSheetPickedColour,
                   kUpperBase, 0);
   }
   const int slot = s.activeShowers.entries[line];
@@ -151,13 +128,13 @@ void PickedShowerCurve(ProgramState& s, SheetDrawing& d) {
                  name);
 }
 
-void OtherShowerCurves(ProgramState& s, SheetCanvas& c) {
+void OtherShowerCurves(const ProgramState& s, SheetCanvas& c, const NightGraphTimes& times) {
   const int line = static_cast<int>(s.listLine);
-  AltitudeCurve(s, c, s.sunMoon.antRA, s.sunMoon.antDec, kSheetAntihelionColour, kLowerBase, 2);
+  AltitudeCurve(times, c, s.sunMoon.antRA, s.sunMoon.antDec, kSheetAntihelionColour, kLowerBase, 2);
   for (const SheetShower& shower : SheetShowers(s)) {
     const int i = shower.entry;
     if (i == line || !s.radiants.known[i]) continue;
-    AltitudeCurve(s, c, s.radiants.ra[i], s.radiants.dec[i], shower.colour, kLowerBase, 0);
+    AltitudeCurve(times, c, s.radiants.ra[i], s.radiants.dec[i], shower.colour, kLowerBase, 0);
   }
 }
 
@@ -171,19 +148,20 @@ std::string DrawSheetNightGraph(ProgramState& s, SheetDrawing& d) {
   TwilightBands(s, c);
   MoonStrips(s, c);
 
-  const NextDay next = NextDayLabels(s);
-  SheetWrite(s, d, 70, kUpperBase + 227, 0, SheetDayLabel(s, s.clock));
-  SheetWrite(s, d, 470, kUpperBase + 227, 0, next.dayLabel);
+  const CalendarDate today = DateOfClock(s.clock);
+  SheetWrite(s, d, 70, kUpperBase + 227, 0, SheetDayLabel(s, today));
+  SheetWrite(s, d, 470, kUpperBase + 227, 0, SheetDayLabel(s, DateAfter(today, 1)));
   Scales(s, d, kUpperBase);
   Scales(s, d, kLowerBase);
 
   c.penColour = 0;
   c.penWidth = 1;
   SheetRectangle(c, kLeft - 1, kUpperBase, kRight, kUpperTop);
-  PickedShowerCurve(s, d);
-  OtherShowerCurves(s, c);
+  const NightGraphTimes times = NightGraphTimesOf(s);
+  PickedShowerCurve(s, d, times);
+  OtherShowerCurves(s, c, times);
   SheetProgress(s, c);
-  return next.nightLabel;
+  return NightLabel(s, today);
 }
 
 }  // namespace skyrond

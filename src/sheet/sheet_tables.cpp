@@ -4,8 +4,10 @@
 
 #include "astro/angles.h"
 #include "astro/clock.h"
-#include "astro/rise_set.h"
-#include "astro/sun_moon.h"
+#include "astro/instant.h"
+#include "astro/local_date_events.h"
+#include "astro/sun_place.h"
+#include "astro/time_scales.h"
 #include "core/number_text.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_progress.h"
@@ -29,39 +31,19 @@ void DegreesColumn(const ProgramState& s, SheetDrawing& d, float x, float y, int
   SheetRing(d.canvas, ringX, ringY);
 }
 
-// One row of the week table for the clock's day (already moved by the caller).
-void WeekRow(ProgramState& s, SheetDrawing& d, float y, bool today) {
-  const std::array<float, 8>& events = s.riseSet.sunEvents;
-  s.clock.hour = 18;
-  ComputeAstroTime(s);
-  ComputeSun(s, true);
-  EventTimes(s, s.sunMoon.sunRA, s.sunMoon.sunDec, false);
-  s.clock.hour = 6;
-  ComputeAstroTime(s);
-  ComputeSun(s, true);
-  EventTimes(s, s.sunMoon.sunRA, s.sunMoon.sunDec, true);
-  const std::string sunrise = SheetEventText(events[4]), sunset = SheetEventText(events[0]);
-  // With sheetMode the rise and set pass stops after the Moon, two days on.
-  ComputeRiseSet(s);
-  s.clock.day -= 2;
-  const std::string moonrise = SheetEventText(s.riseSet.moonRiseShown);
-  const std::string moonset = SheetEventText(s.riseSet.moonSetShown);
-  ComputeAstroTime(s);
-  const std::string date = SheetDayLabel(s, s.clock);
-  s.clock.hour = 0;
-  s.clock.minute = 0;
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
-  ComputeSun(s, false);
+// The row of one date: the Sun's and the Moon's rise and set from the events of the date, as the
+// side panel and the report show them, and the solar longitude at 0:00.
+std::string WeekRow(const ProgramState& s, const CalendarDate& date) {
+  const Site site = SiteOf(s);
+  const LocalDateEvents events = EventsOfLocalDate(s.planetSeries, date, site);
+  const TimeScales midnight = TimeScalesAt(LocalInstant(date, 0, site.timeZone), site);
+  const float longitude =
+      SolarLongitudeOf(SunPlaceAt(s.planetSeries, midnight.centuries), midnight);
   // " 1139.712" gives "139.712", " 1023.456" gives "023.456".
-  const std::string longitude = NumberText(1000 + s.sunMoon.solarLongitude).substr(2, 7);
-  const int colour = today ? 1 : 0;
-  d.canvas.penColour = colour;
-  d.canvas.penWidth = 1;
-  SheetRing(d.canvas, 528, y + 12);
-  SheetWrite(
-      s, d, 60, y, colour,
-      date + "  " + sunrise + "  " + sunset + "  " + moonrise + "  " + moonset + "  " + longitude);
+  return SheetDayLabel(s, date) + "  " + SheetEventText(events.sun.morning[0]) + "  " +
+         SheetEventText(events.sun.evening[0]) + "  " + SheetEventText(events.moon.riseShown) +
+         "  " + SheetEventText(events.moon.setShown) + "  " +
+         NumberText(1000 + longitude).substr(2, 7);
 }
 
 }  // namespace
@@ -72,7 +54,8 @@ void DrawSheetTwilightTable(ProgramState& s, SheetDrawing& d) {
   static constexpr int kColours[3] = {3, 9, 1};
   static constexpr float kRows[3] = {1000, 976, 952};
   const std::array<float, 8>& e = s.riseSet.sunEvents;
-  SheetWrite(s, d, 60, 1030, 1, SheetDayLabel(s, s.clock) + "                    end    start");
+  SheetWrite(s, d, 60, 1030, 1,
+             SheetDayLabel(s, DateOfClock(s.clock)) + "                    end    start");
   for (int k = 1; k <= 3; ++k) {
     std::string end = SheetTimeText(e[k]), start = SheetTimeText(e[k + 4]);
     if (IsNoEvent(e[k]) || IsNoEvent(e[k + 4])) {
@@ -84,6 +67,13 @@ void DrawSheetTwilightTable(ProgramState& s, SheetDrawing& d) {
   }
 }
 
+std::vector<std::string> SheetWeekTableRows(const ProgramState& s) {
+  const CalendarDate today = DateOfClock(s.clock);
+  std::vector<std::string> rows;
+  for (int day = -3; day <= 3; ++day) rows.push_back(WeekRow(s, DateAfter(today, day)));
+  return rows;
+}
+
 void DrawSheetWeekTable(ProgramState& s, SheetDrawing& d) {
   SheetCanvas& c = d.canvas;
   c.penColour = 0;
@@ -93,13 +83,15 @@ void DrawSheetWeekTable(ProgramState& s, SheetDrawing& d) {
   SheetWrite(s, d, 220, 1320, 0, std::string("Sun          Moon        ") + kLongitudeSymbol);
   SheetWrite(s, d, 60, 1296, 0,
              " date    rise    set   rise    set   00 " + s.site.zoneAbbreviation);
-  SaveClock(s);
-  s.clock.day -= 3;
-  for (int row = 1; row <= 7; ++row) {
-    WeekRow(s, d, 1266 - 24 * static_cast<float>(row - 1), row == 4);
-    s.clock.day += 1;
+  const std::vector<std::string> rows = SheetWeekTableRows(s);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const float y = 1266 - 24 * static_cast<float>(row);
+    const int colour = row == 3 ? 1 : 0;  // the clock's date
+    c.penColour = colour;
+    c.penWidth = 1;
+    SheetRing(c, 528, y + 12);
+    SheetWrite(s, d, 60, y, colour, rows[row]);
   }
-  RestoreClock(s);
   SheetProgress(s, c);
 }
 

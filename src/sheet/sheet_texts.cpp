@@ -30,10 +30,12 @@ std::string SheetEventText(float t) {
   return IsNoEvent(t) ? "  -  " : SheetTimeText(t);
 }
 
-std::string SheetDayLabel(const ProgramState& s, const SkyClock& clock) {
-  const int month = static_cast<int>(clock.month);
-  const std::string& name = month >= 1 && month <= 12 ? s.monthNames[month] : s.monthNames[0];
-  return name + " " + TwoDigit(clock.day);
+std::string SheetEventText(const std::optional<float>& t) {
+  return SheetEventText(t ? *t : kNoEvent);
+}
+
+std::string SheetDayLabel(const ProgramState& s, const CalendarDate& date) {
+  return s.monthNames[date.month] + " " + TwoDigit(date.day);
 }
 
 std::string SheetMoonAgeText(float age) {

@@ -2,8 +2,10 @@
 // name.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "astro/calendar.h"
 #include "core/program_state.h"
 
 namespace skyrond {
@@ -15,8 +17,9 @@ std::string SheetTimeText(float t);
 bool IsNoEvent(float t);
 // SheetTimeText, or "  -  " for a no-event time.
 std::string SheetEventText(float t);
-// The month name, a blank and the two-digit day of a clock's date: "Aug 12".
-std::string SheetDayLabel(const ProgramState& s, const SkyClock& clock);
+std::string SheetEventText(const std::optional<float>& t);
+// The month name, a blank and the two-digit day of a date: "Aug 12".
+std::string SheetDayLabel(const ProgramState& s, const CalendarDate& date);
 // The Moon's age in days with one decimal, cut rather than rounded: "0.4", "5.6", "12.3" (an
 // age above 9.9 takes one more character, drawn one place further left).
 std::string SheetMoonAgeText(float age);

@@ -1,6 +1,7 @@
 #include "showers/activity.h"
 
 #include "astro/calendar.h"
+#include "astro/clock.h"
 #include "showers/shower_at_instant.h"
 
 namespace skyrond {
@@ -15,7 +16,7 @@ void Append(ActiveShowerList& list, int slot) {
 
 void BuildActiveShowerList(ProgramState& s) {
   // The clock's date as the user set it, resolved into its month and year.
-  const CalendarDate date = CalendarDateOf(JulianDay0(s.clock.year, s.clock.month, s.clock.day));
+  const CalendarDate date = DateOfClock(s.clock);
   ActiveShowerList& list = s.activeShowers;
   list.activeCount = 0;
   for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {

@@ -15,8 +15,7 @@ std::optional<LocalClockTime> ShowerMaximumTime(const ProgramState& s, int slot)
   const int month = MonthOfName(s.monthNames, listed.monthName);
   const MonthDay day{static_cast<std::int16_t>(month != 0 ? month : s.clock.month),
                      static_cast<std::int16_t>(std::nearbyint(listed.day))};
-  const CalendarDate clockDate =
-      CalendarDateOf(JulianDay0(s.clock.year, s.clock.month, s.clock.day));
+  const CalendarDate clockDate = DateOfClock(s.clock);
   const float zone = s.siteConstants.timeZone;
   const std::optional<Instant> maximum = ShowerMaximumFrom(
       s.planetSeries, s.catalogue.slots[slot], {day, listed.solarLongitude}, clockDate, zone);

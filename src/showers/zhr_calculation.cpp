@@ -22,7 +22,7 @@ std::string HourMinute(const SkyClock& c) {
 
 // In the morning hours the night carries the previous evening's date.
 std::string NightLabel(const ProgramState& s) {
-  const CalendarDate today = CalendarDateOf(JulianDay0(s.clock.year, s.clock.month, s.clock.day));
+  const CalendarDate today = DateOfClock(s.clock);
   const CalendarDate evening = s.clock.hour < 12 ? DateAfter(today, -1) : today;
   return s.monthNames[evening.month] + " " + TwoDigit(evening.day) + "/" +
          TwoDigit(DateAfter(evening, 1).day);

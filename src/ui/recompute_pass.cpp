@@ -25,6 +25,7 @@ void RecomputeAndRedraw(ProgramState& s) {
     return;
   }
   ComputeAstronomyPass(s);
+  SetScreenChartInstant(s);
   RefreshPanel(s);
   ComputeRadiants(s);
   if (s.chartDirty == 1) {

@@ -143,22 +143,6 @@ TEST(MonthNames, ExactCaseSensitiveMatch) {
   }
 }
 
-TEST(SaveRestore, OverwriteEvaluateRestore) {
-  auto s = MakeAstroState();
-  s->clock = {31, 12, 2006, 21, 15};
-  SaveClock(*s);
-  s->clock.day = 32;  // into the next month, through ComputeAstroTime
-  ComputeAstroTime(*s);
-  EXPECT_EQ(s->clock.month, 1);
-  EXPECT_EQ(s->clock.year, 2007);
-  RestoreClock(*s);
-  EXPECT_EQ(s->clock.day, 31);
-  EXPECT_EQ(s->clock.month, 12);
-  EXPECT_EQ(s->clock.year, 2006);
-  EXPECT_EQ(s->clock.hour, 21);
-  EXPECT_EQ(s->clock.minute, 15);
-}
-
 // "Today" comes from the clock source: a fixed moment gives its date in the local calendar.
 TEST(InitClock, TodayOfTheClockSourceAt2100) {
   setenv("TZ", "UTC", 1);

@@ -1,5 +1,5 @@
-// The Sun and the Moon of one instant: what positionOnly, searchMode and sheetMode leave
-// alone, the solar longitude against ERFA, the Moon's longitude range, elongation and age.
+// The Sun and the Moon of one instant: what positionOnly leaves alone, the solar longitude against
+// ERFA, the Moon's longitude range, elongation and age.
 #include <erfa.h>
 #include <gtest/gtest.h>
 
@@ -46,16 +46,13 @@ TEST(ComputeSun, AntihelionPointIsElevenDegreesEastOfTheAntiSolarPoint) {
 
 struct ModeCase {
   const char* what;
-  int searchMode, sheetMode;
   bool positionOnly;
   bool longitudeSet, restSet;
 };
 
 const ModeCase kModes[] = {
-    {"full", 0, 0, false, true, true},
-    {"position only", 0, 0, true, false, false},
-    {"search mode", 1, 0, false, true, false},
-    {"sheet mode", 0, 1, false, true, false},
+    {"full", false, true, true},
+    {"position only", true, false, false},
 };
 
 TEST(ComputeSun, WhatEachModeRefreshes) {
@@ -65,8 +62,6 @@ TEST(ComputeSun, WhatEachModeRefreshes) {
     SunMoonState& m = s->sunMoon;
     m.solarLongitude = m.antRA = m.antDec = m.sunAltitude = -99;
     s->riseSet.skyStateText = "untouched";
-    s->searchMode = c.searchMode;
-    s->sheetMode = c.sheetMode;
     ComputeSun(*s, c.positionOnly);
     EXPECT_NE(m.sunRA, 0) << c.what;
     EXPECT_NEAR(m.sunDistance, 1.0135, 0.001) << c.what;

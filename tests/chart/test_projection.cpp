@@ -28,9 +28,9 @@ std::unique_ptr<ProgramState> AllSkyState(float lst) {
   auto s = std::make_unique<ProgramState>();
   s->chartMode = kAllSkyView;
   s->chartView.scale = 127;
-  s->astroTime.lst = lst;
-  s->siteConstants.sinLatitude = std::sin(48 * kDegree);
-  s->siteConstants.cosLatitude = std::cos(48 * kDegree);
+  s->chartView.instant.lst = lst;
+  s->chartView.instant.sinLatitude = std::sin(48 * kDegree);
+  s->chartView.instant.cosLatitude = std::cos(48 * kDegree);
   return s;
 }
 
@@ -158,7 +158,7 @@ TEST(SheetTarget, UsesTheSheetCentre) {
   const ChartPoint p = ProjectToChart(*s, 1.0f, 0.5f);
   EXPECT_FLOAT_EQ(p.x, 1280);
   EXPECT_FLOAT_EQ(p.y, 500);
-  const ChartPoint allSky = ProjectToChart(*s, kAllSkyView, 0, kPi / 2);
+  const ChartPoint allSky = ProjectToChart(s->chartView, kAllSkyView, 0, kPi / 2);
   EXPECT_GT(allSky.y, 500);
 }
 

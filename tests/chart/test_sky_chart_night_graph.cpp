@@ -1,7 +1,9 @@
 // The night graph: its dark bands and Moon bars stand at the times that `skyrond report` prints
 // for the same date and site, and a polar night keeps the colour of the noon altitude.
+#include <erfa.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "chart/chart_page.h"
 #include "chart/sky_chart.h"
 #include "program/chart_scenes.h"
+#include "referee/sky_referee.h"
 #include "showers/activity.h"
 #include "test_paths.h"
 #include "ui/recompute_pass.h"
@@ -168,47 +171,51 @@ TEST(NightGraph, PolarNightKeepsTheNoonColour) {
   }
 }
 
-// Julian day at 0h UT of a Gregorian date (Meeus, Astronomical Algorithms, 7.1).
-double JulianDay0(int year, int month, int day) {
-  if (month <= 2) {
-    year -= 1;
-    month += 12;
-  }
-  const int a = year / 100, b = 2 - a + a / 4;
-  return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
-}
-
-// The radiant curve: one dot every 20 minutes from 12:20, at the altitude of the shower's first
-// tabulated position, while it is above the horizon (altitudes from the mean sidereal time of
-// the IAU 1982 expression, Meeus 12.4).
-TEST(NightGraph, RadiantDotsFollowTheRadiantsAltitude) {
-  for (const char* code : {"PER", "SDA", "CAP"}) {
-    scenes::SceneRun run = scenes::StartAt(testing::DataFolder(), 2007, 8, 12);
+// The radiant curve: one dot every 20 minutes from 12:20 to 12:00 while the radiant of the night
+// (the side panel's, of the clock's instant) is above the horizon, at its altitude from ERFA's
+// precession and sidereal time. The Perseids on 2026-08-12 from 23:00 at Calar Alto stand at 19.8
+// degrees at 23:20 and 54 at 03:56 (as the report gives them then); the curve of their first
+// tabulated position had 40 and 79.
+TEST(NightGraph, RadiantDotsFollowTheAltitudeOfTheRadiantOfTheNight) {
+  const struct {
+    std::array<int, 3> date;
+    int hour;
+    const char* code;
+  } cases[] = {{{2026, 8, 12}, 23, "PER"},
+               {{2007, 8, 12}, 21, "PER"},
+               {{2007, 8, 12}, 21, "SDA"},
+               {{2007, 8, 12}, 21, "CAP"}};
+  for (const auto& c : cases) {
+    StartOptions options;
+    options.dataFolder = testing::DataFolder();
+    options.date = c.date;
+    options.time = std::array<int, 2>{c.hour, 0};
+    options.site = 0;
+    scenes::SceneRun run = scenes::StartWith(options);
     ProgramState& s = *run.state;
-    const int entry = ActiveEntryWithCode(s, code);
-    ASSERT_GT(entry, 0) << code;
+    const int entry = ActiveEntryWithCode(s, c.code);
+    ASSERT_GT(entry, 0) << c.code;
     s.selectedShower = s.listLine = static_cast<float>(entry);
     s.chartOptions.graphicInfoOpen = 1;
     DrawSkyChart(s);
-    const ShowerRecord& shower = s.catalogue.slots[s.activeShowers.entries[entry]];
-    const double ra = shower.driftRa[1] * chartpage::kDeg,
-                 dec = shower.driftDec[1] * chartpage::kDeg;
+    const double ra = s.radiants.ra[entry] / chartpage::kDeg,
+                 dec = s.radiants.dec[entry] / chartpage::kDeg;
+    const double latitude = std::asin(s.siteConstants.sinLatitude) / chartpage::kDeg;
+    const double longitude = s.siteConstants.longitudeHours * 15;
     int dots = 0;
     for (int k = 0; k < 72; ++k) {
+      double jd0 = 0, day = 0;
+      eraCal2jd(c.date[0], c.date[1], c.date[2], &jd0, &day);
       const double ut = 12 + 20.0 * (k + 1) / 60 - s.site.timeZone;
-      const double d = JulianDay0(2007, 8, 12) + ut / 24 - 2451545.0;
-      const double lstHours = 18.697374558 + 24.06570982441908 * d + s.siteConstants.longitudeHours;
-      const double alt = std::asin(s.siteConstants.sinLatitude * std::sin(dec) +
-                                   s.siteConstants.cosLatitude * std::cos(dec) *
-                                       std::cos(lstHours * 15 * chartpage::kDeg - ra)) /
-                         chartpage::kDeg;
+      const double alt =
+          testing::PlaceAltitudeDeg(ra, dec, jd0 + day + ut / 24, latitude, longitude);
       const int x = static_cast<int>(std::lround(kX0 + 10.0 * k / 3));
       int ink = 0;
       for (int y = kY0 + 1; y <= kY0 + 109; ++y) {
         ink += PixelAt(s, x, y) == 4 || PixelAt(s, x + 1, y) == 4;
       }
       if (alt < -0.5) {
-        EXPECT_EQ(ink, 0) << code << " " << k;
+        EXPECT_EQ(ink, 0) << c.code << " " << k;
       }
       if (alt < 0.5) continue;
       ++dots;
@@ -217,9 +224,9 @@ TEST(NightGraph, RadiantDotsFollowTheRadiantsAltitude) {
       for (int dy = -1; dy <= 2; ++dy) {
         for (int dx = -1; dx <= 2; ++dx) near = near || PixelAt(s, x + dx, y + dy) == 4;
       }
-      EXPECT_TRUE(near) << code << " step " << k << " altitude " << alt;
+      EXPECT_TRUE(near) << c.code << " step " << k << " altitude " << alt;
     }
-    EXPECT_GT(dots, 10) << code;
+    EXPECT_GT(dots, 10) << c.code;
   }
 }
 

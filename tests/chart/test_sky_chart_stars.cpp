@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "astro/clock.h"
 #include "chart/chart_page.h"
 #include "chart/projection.h"
 #include "chart/sky_chart.h"
@@ -264,7 +265,12 @@ TEST_F(StarListRebuild, ForANewView) {
       {"centre", kDetailView, [](ProgramState& s) { s.chartView.centreDec += 0.1f; }},
       {"view", kDetailView, [](ProgramState& s) { s.chartMode = kAllSkyView; }},
       {"view", kAllSkyView, [](ProgramState& s) { s.chartMode = kDetailView; }},
-      {"time", kAllSkyView, [](ProgramState& s) { s.clock.minute += 10; }},
+      {"time", kAllSkyView,
+       [](ProgramState& s) {
+         s.clock.minute += 10;
+         ComputeAstroTime(s);
+         ComputeSiderealTime(s);
+       }},
   };
   for (const auto& c : changes) {
     scenes::SceneRun run = DrawnThenDimmed(c.chartMode);

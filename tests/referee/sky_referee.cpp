@@ -17,8 +17,8 @@ double Wrapped(double degrees) {
 
 }  // namespace
 
-double PlaceAltitudeDeg(double raDeg, double decDeg, double jdUT, double latitudeDeg,
-                        double longitudeDeg) {
+RefereeHorizon PlaceOnTheHorizon(double raDeg, double decDeg, double jdUT, double latitudeDeg,
+                                 double longitudeDeg) {
   double m[3][3], j2000[3], ofDate[3];
   eraPmat76(jdUT, 0, m);
   eraS2c(raDeg * kDegree, decDeg * kDegree, j2000);
@@ -28,7 +28,12 @@ double PlaceAltitudeDeg(double raDeg, double decDeg, double jdUT, double latitud
   const double hourAngle = eraGmst82(jdUT, 0) + longitudeDeg * kDegree - ra;
   double azimuth = 0, altitude = 0;
   eraHd2ae(hourAngle, dec, latitudeDeg * kDegree, &azimuth, &altitude);
-  return altitude / kDegree;
+  return {altitude / kDegree, azimuth / kDegree};
+}
+
+double PlaceAltitudeDeg(double raDeg, double decDeg, double jdUT, double latitudeDeg,
+                        double longitudeDeg) {
+  return PlaceOnTheHorizon(raDeg, decDeg, jdUT, latitudeDeg, longitudeDeg).altitudeDeg;
 }
 
 double SolarLongitudeDeg(double jdUT) {

@@ -8,7 +8,12 @@
 namespace skyrond::testing {
 
 // Degrees: the place turned to the equinox of date by eraPmat76, its hour angle from eraGmst82
-// and the east longitude, no refraction.
+// and the east longitude, no refraction; the azimuth from the north through the east.
+struct RefereeHorizon {
+  double altitudeDeg, azimuthDeg;
+};
+RefereeHorizon PlaceOnTheHorizon(double raDeg, double decDeg, double jdUT, double latitudeDeg,
+                                 double longitudeDeg);
 double PlaceAltitudeDeg(double raDeg, double decDeg, double jdUT, double latitudeDeg,
                         double longitudeDeg);
 

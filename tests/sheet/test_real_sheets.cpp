@@ -1,5 +1,6 @@
 // Whole sheets for real nights, made the way toolbar icon 12 makes them: the committed data
 // folder, a site, a date and hour, a shower picked in the side panel.
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,16 +8,24 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 #include "astro/angles.h"
 #include "astro/astronomy_pass.h"
+#include "astro/calendar.h"
 #include "astro/clock.h"
 #include "astro/transforms.h"
 #include "blank_canvas.h"
+#include "chart/night_graph.h"
+#include "commands/report_command.h"
 #include "core/whole_file.h"
+#include "referee/sky_referee.h"
 #include "sheet/observation_sheet.h"
 #include "sheet/sheet_font.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_texts.h"
 #include "sheet_picture.h"
 #include "sheet_session.h"
 #include "showers/activity.h"
@@ -46,6 +55,7 @@ std::ostream& operator<<(std::ostream& out, const SheetCase& k) {
 const std::vector<SheetCase>& Cases() {
   static const std::vector<SheetCase> kCases = {
       {"perseids", 2007, 8, 12, 23, 0, {}, "PER", "PER08127.bmp"},
+      {"perseids_at_23_17", 2007, 8, 12, 23 + 17 / 60.0f, 0, {}, "PER", "PER08127.bmp"},
       {"southern_site", 2007, 8, 12, 23, 2, {}, "SDA", "SDA08127.bmp"},
       {"moon_up_all_night", 2006, 10, 10, 21, 0, 65.0f, "ORI", "ORI10106.bmp"},
       {"daytime_stream", 2007, 6, 7, 23, 0, {}, "ARI", "Ari06077.bmp"},
@@ -238,34 +248,16 @@ TEST_P(RealSheet, TwilightBandsStartAndEndAtTheTwilightTimes) {
   EXPECT_GT(checked, 0);
 }
 
-// After the sheet the clock, the astronomy of the last pass and the screen's star list are the
-// user's; the chart view is the sheet's detail chart for the next redraw.
-TEST_P(RealSheet, LeavesTheUsersStateAndTheDetailView) {
+// After a sheet the next redraw shows the sheet's detail chart: zoom step 4 around the radiant.
+TEST_P(RealSheet, TheNextRedrawShowsTheSheetsDetailChart) {
   const MadeSheet& m = Sheet();
-  const ProgramState& s = m.run.state ? *m.run.state : *m.before;
-  const ProgramState& b = *m.before;
-  EXPECT_EQ(s.sheetMode, 0);
-  EXPECT_EQ(s.clock.day, b.clock.day);
-  EXPECT_EQ(s.clock.month, b.clock.month);
-  EXPECT_EQ(s.clock.year, b.clock.year);
-  EXPECT_EQ(s.clock.hour, b.clock.hour);
-  EXPECT_EQ(s.clock.minute, b.clock.minute);
-  EXPECT_EQ(s.astroTime.jdUT, b.astroTime.jdUT);
-  EXPECT_EQ(s.astroTime.lst, b.astroTime.lst);
-  EXPECT_EQ(s.riseSet.sunEvents, b.riseSet.sunEvents);
-  EXPECT_EQ(s.riseSet.moonRiseShown, b.riseSet.moonRiseShown);
-  EXPECT_EQ(s.riseSet.moonSetTomorrow, b.riseSet.moonSetTomorrow);
-  EXPECT_EQ(s.sunMoon.solarLongitude, b.sunMoon.solarLongitude);
-  EXPECT_EQ(s.sunMoon.moonRA, b.sunMoon.moonRA);
-  EXPECT_EQ(s.starList.entries.size(), b.starList.entries.size());
-  EXPECT_EQ(s.listLine, b.listLine);
-  EXPECT_EQ(s.selectedShower, b.selectedShower);
+  const ProgramState& s = *m.run.state;
   EXPECT_EQ(s.chartView.target, ChartTarget::kScreen);
-  EXPECT_EQ(s.chartMode, -1);
+  EXPECT_EQ(s.chartMode, kDetailView);
   EXPECT_EQ(s.zoomStep, 4);
-  const int picked = static_cast<int>(b.selectedShower);
-  EXPECT_EQ(s.chartView.centreRa, b.radiants.ra[picked]);
-  EXPECT_EQ(s.chartView.centreDec, b.radiants.dec[picked]);
+  const int picked = static_cast<int>(m.before->selectedShower);
+  EXPECT_EQ(s.chartView.centreRa, m.before->radiants.ra[picked]);
+  EXPECT_EQ(s.chartView.centreDec, m.before->radiants.dec[picked]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, RealSheet, ::testing::ValuesIn(Cases()),
@@ -449,6 +441,136 @@ TEST(RealSheetNight, MagellanicCloudsAreFilledOnEveryAllSkyChart) {
       EXPECT_GT(filled, 20) << c.name << " chart " << n;
       EXPECT_GE(filled, 19 * bare) << c.name << " chart " << n;
     }
+  }
+}
+
+// ---- What the sheet computes for its own instants, against the referee ----
+
+// Julian day (UT) of a local clock time at the sheet state's site.
+double JulianDayAt(const ProgramState& s, int year, int month, int day, double hours) {
+  double jd0 = 0, fraction = 0;
+  eraCal2jd(year, month, day, &jd0, &fraction);
+  return jd0 + fraction + (hours - s.siteConstants.timeZone) / 24;
+}
+
+double LatitudeDeg(const ProgramState& s) {
+  return std::asin(s.siteConstants.sinLatitude) * 180 / M_PI;
+}
+
+// Whether a pixel of `colour` lies within `reach` pixels of (x, y) on the sheet.
+bool SheetColourNear(const SheetPicture& p, int colour, int x, int y, int reach) {
+  return p.CountIn(colour, x - reach, y - reach, x + reach, y + reach) > 0;
+}
+
+// Whether a pixel of `colour` lies within `reach` pixels of the logical point (x, y) of the page.
+bool PageColourNear(const ProgramState& s, int colour, float x, float y, int reach) {
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int px = Screen::ToPx(x) + dx, py = Screen::ToPy(y) + dy;
+      if (px < 0 || px >= Screen::kWidth || py < 0 || py >= Screen::kHeight) continue;
+      if (s.screen.Page()[py * Screen::kWidth + px] == colour) return true;
+    }
+  }
+  return false;
+}
+
+// The picked shower's curve of the night graph, every 20 minutes from 12:20, on the sheet (a dot
+// at 20 pixels an hour, 2 pixels a degree above y 640) and on the screen's night graph (10 pixels
+// an hour from x -50, 1 pixel a degree above y 10) at the altitude that ERFA's precession and
+// sidereal time give the radiant of the night: the sheet and the screen give the same altitudes.
+TEST(RealSheetNight, TheRadiantCurveHasTheScreensAltitudes) {
+  const MadeSheet& m = Made(CaseNamed("perseids"));
+  ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+  ProgramState& s = *m.run.state;
+  s.chartOptions.graphicInfoOpen = 1;
+  DrawNightGraph(s);
+  const int line = static_cast<int>(m.before->listLine);
+  const double ra = RadToDeg(m.before->radiants.ra[line]);
+  const double dec = RadToDeg(m.before->radiants.dec[line]);
+  int dots = 0;
+  for (int k = 0; k < 72; ++k) {
+    const double jd = JulianDayAt(s, 2007, 8, 12, 12 + 20.0 * (k + 1) / 60);
+    const double alt =
+        testing::PlaceAltitudeDeg(ra, dec, jd, LatitudeDeg(s), s.siteConstants.longitudeHours * 15);
+    if (alt < 1) continue;
+    ++dots;
+    const int x = 60 + static_cast<int>(std::lround(20.0 * k / 3));
+    EXPECT_TRUE(SheetColourNear(m.picture, colour::kPicked, x,
+                                static_cast<int>(std::lround(640 + 2 * alt)), 1))
+        << "sheet, step " << k << ", altitude " << alt;
+    EXPECT_TRUE(PageColourNear(s, 4, -50 + 10.0f * k / 3, static_cast<float>(10 + alt), 1))
+        << "screen, step " << k << ", altitude " << alt;
+  }
+  EXPECT_GT(dots, 20);
+}
+
+// The week table's rows against the night report of each date: the Sun's and the Moon's rise and
+// set the same minutes (also on the dates whose Sun the stepped pass of the table had a minute
+// early), the Geminids' week of 2007 at Calar Alto and the Perseids' at Sutherland.
+TEST(RealSheetNight, TheWeekTableShowsTheReportsTimesOfEachDate) {
+  for (const char* name : {"perseids", "southern_site"}) {
+    const MadeSheet& m = Made(CaseNamed(name));
+    const ProgramState& s = *m.before;
+    const std::vector<std::string> rows = SheetWeekTableRows(s);
+    ASSERT_EQ(rows.size(), 7u);
+    for (int day = -3; day <= 3; ++day) {
+      const CalendarDate date = DateAfter({2007, 8, 12}, day);
+      char text[16];
+      std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+      std::ostringstream out, err;
+      ASSERT_EQ(RunNightReport({"--date", text, "--site",
+                                std::to_string(static_cast<int>(s.siteList.currentSite)),
+                                "--catalogue", "2007", "--data", testing::DataFolder(), "--json"},
+                               out, err),
+                0)
+          << err.str();
+      const nlohmann::json report = nlohmann::json::parse(out.str());
+      auto shown = [](const nlohmann::json& v) {
+        if (v.is_null()) return std::string("  -  ");
+        std::string t = v.get<std::string>();
+        t[2] = ' ';
+        return t;
+      };
+      const std::string expected = SheetDayLabel(s, date) + "  " + shown(report["sun"]["sunrise"]) +
+                                   "  " + shown(report["sun"]["sunset"]) + "  " +
+                                   shown(report["moon"]["rise"]) + "  " +
+                                   shown(report["moon"]["set"]) + "  ";
+      EXPECT_EQ(rows[day + 3].substr(0, expected.size()), expected) << name << " " << text;
+    }
+  }
+}
+
+// The three all-sky charts show the sky at 21:00, 0:00 and 3:00 of the clock's date, whatever the
+// clock's minute: the brightest stars stand where ERFA's horizon puts them at those hours (the
+// azimuthal equidistant chart around the zenith, north up, east left, 140 pixels a radian).
+TEST(RealSheetNight, TheAllSkyChartsShowTheSkyAtTheirHours) {
+  for (const char* name : {"perseids", "perseids_at_23_17"}) {
+    const MadeSheet& m = Made(CaseNamed(name));
+    ASSERT_TRUE(m.outcome.Written()) << m.outcome.error;
+    const ProgramState& s = *m.before;
+    std::vector<StarRecord> bright;
+    for (const StarRecord& star : s.starCatalogue) {
+      if (star.magnitude < 0.5f) bright.push_back(star);
+    }
+    ASSERT_GE(bright.size(), 5u);
+    const float centresX[3] = {840, 1295, 1750};
+    int checked = 0;
+    for (int n = 0; n < 3; ++n) {
+      const double jd = JulianDayAt(s, 2007, 8, 12, 21 + 3 * n);
+      for (const StarRecord& star : bright) {
+        const testing::RefereeHorizon h =
+            testing::PlaceOnTheHorizon(RadToDeg(star.ra), RadToDeg(star.dec), jd, LatitudeDeg(s),
+                                       s.siteConstants.longitudeHours * 15);
+        if (h.altitudeDeg < 10) continue;
+        ++checked;
+        const double r = 140 * (90 - h.altitudeDeg) * M_PI / 180, az = h.azimuthDeg * M_PI / 180;
+        const int x = static_cast<int>(std::lround(centresX[n] - r * std::sin(az)));
+        const int y = static_cast<int>(std::lround(1240 + r * std::cos(az)));
+        EXPECT_TRUE(SheetColourNear(m.picture, colour::kBlack, x, y, 1))
+            << name << " chart " << n << " star at RA " << RadToDeg(star.ra);
+      }
+    }
+    EXPECT_GE(checked, 6) << name;
   }
 }
 

@@ -42,7 +42,6 @@ class FailedSheet : public ::testing::Test {
   // (text rows 9 onwards, physical rows 128 and below them).
   void ExpectUntouched() {
     const ProgramState& b = *before_;
-    EXPECT_EQ(s().sheetMode, 0);
     EXPECT_EQ(s().clock.day, b.clock.day);
     EXPECT_EQ(s().clock.hour, b.clock.hour);
     EXPECT_EQ(s().clock.minute, b.clock.minute);
