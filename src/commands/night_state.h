@@ -1,17 +1,15 @@
-// The night the batch commands compute: the site, the planet series, the clock at a date and time
-// and the shower catalogue, prepared as the program prepares them at start-up, and the recompute
-// pass of the astronomy and the showers.
+// The night the batch commands compute: their date, time, site, data folder, site list and
+// catalogue options, and the start-up they make of them (program/startup.h: one start-up for
+// the screen and every command, reading what the purpose needs).
 #pragma once
 
 #include <array>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "astro/clock.h"
-#include "commands/command_arguments.h"
-#include "core/program_state.h"
+#include "program/startup.h"
 
 namespace skyrond {
 
@@ -29,17 +27,9 @@ struct NightOptions {
 // ReadArguments. Throws UsageError.
 NightOptions ReadNightOptions(const std::map<std::string, std::string>& found);
 
-// Reads the locality list in use and "planet.dat", sets the site and the clock (the date, today by
-// default, and the time) and loads the shower catalogue, as the program does at start-up. Throws
-// DataError.
-void PrepareNightState(ProgramState& s, const NightOptions& o);
-
-// Sets the data folder and loads the shower catalogue of the options, checked as at start-up, for
-// the commands that need no site or night. Throws DataError.
-void PrepareCatalogueState(ProgramState& s, const NightOptions& o);
-
-// The astronomy of the recompute pass, then the showers as the side panel lists them and their
-// radiants.
-void RunNightPass(ProgramState& s);
+// The start-up of the night for a purpose: the data folder the program itself would use unless
+// one is named (then its own "miesta.dat" comes first), the date, the time, the site, the site
+// list, the catalogue and the clock source.
+StartOptions StartOptionsOf(const NightOptions& night, StartFor purpose);
 
 }  // namespace skyrond

@@ -1,13 +1,13 @@
 #include "commands/report_command.h"
 
 #include <iostream>
-#include <memory>
 
 #include "commands/command_arguments.h"
 #include "commands/command_run.h"
 #include "commands/night_state.h"
 #include "commands/report_sections.h"
 #include "core/program_state.h"
+#include "program/batch_session.h"
 #include "showers/shower_maximum.h"
 
 namespace skyrond {
@@ -54,10 +54,9 @@ int RunNightReport(const std::vector<std::string>& args, std::ostream& out, std:
   return RunCommand(
       ReportHelp(), out, err, [&] { return ParseReportOptions(args); },
       [&](const ReportOptions& options) {
-        auto s = std::make_unique<ProgramState>();
-        PrepareNightState(*s, options.night);
-        RunNightPass(*s);
-        PrintReport(ReportSections(*s, ShowerMaxima(*s)), options.json, out);
+        BatchSession session(StartOptionsOf(options.night, StartFor::kNight));
+        const ProgramState& s = session.State();
+        PrintReport(ReportSections(s, ShowerMaxima(s)), options.json, out);
         return 0;
       });
 }

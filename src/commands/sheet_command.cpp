@@ -9,7 +9,6 @@
 #include "commands/night_state.h"
 #include "commands/usage_error.h"
 #include "core/data_error.h"
-#include "core/data_folder.h"
 #include "program/batch_session.h"
 #include "sheet/observation_sheet.h"
 #include "showers/activity.h"
@@ -40,20 +39,6 @@ SheetOptions ParseSheetOptions(const std::vector<std::string>& args) {
   return o;
 }
 
-// The start-up of the night; it also clears the picture folder of stale temporary files.
-StartOptions StartOptionsOf(const NightOptions& night, const std::string& pictureFolder) {
-  StartOptions start;
-  start.dataFolder = night.dataFolder.empty() ? FindDataFolder("/proc/self/exe") : night.dataFolder;
-  start.date = night.date;
-  start.catalogueChoice = night.catalogueChoice;
-  start.time = night.time;
-  start.site = night.site;
-  start.sitesFile = night.sitesFile;
-  start.dataFolderFound = night.dataFolder.empty();
-  start.pictureFolder = pictureFolder;
-  return start;
-}
-
 // The list entry of the active shower `code` (the first entry for ""), 0 when it is not active.
 int ActiveEntry(const ProgramState& s, const std::string& code) {
   if (code.empty()) return s.activeShowers.activeCount > 0 ? 1 : 0;
@@ -68,7 +53,9 @@ std::string ActiveCodes(const ProgramState& s) {
 
 // Starts the program, picks the shower and writes the sheet; returns the exit code.
 int WriteSheet(const SheetOptions& o, std::ostream& out, std::ostream& err) {
-  BatchSession session(StartOptionsOf(o.night, o.pictureFolder));
+  StartOptions start = StartOptionsOf(o.night, StartFor::kSheet);
+  start.pictureFolder = o.pictureFolder;
+  BatchSession session(start);
   ProgramState& s = session.State();
   const int entry = ActiveEntry(s, o.shower);
   if (entry == 0) {

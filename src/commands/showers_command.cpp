@@ -1,7 +1,6 @@
 #include "commands/showers_command.h"
 
 #include <cstdlib>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "commands/command_arguments.h"
@@ -10,6 +9,7 @@
 #include "core/blank_trim.h"
 #include "core/code_page.h"
 #include "core/program_state.h"
+#include "program/batch_session.h"
 #include "showers/catalogue.h"
 #include "showers/catalogue_choice.h"
 #include "showers/catalogue_text.h"
@@ -139,13 +139,13 @@ int RunShowersCommand(const std::vector<std::string>& args, std::ostream& out, s
   return RunCommand(
       ShowersHelp(), out, err, [&] { return ParseShowersOptions(args); },
       [&](const ShowersOptions& options) {
-        const auto s = std::make_unique<ProgramState>();
-        PrepareCatalogueState(*s, options.night);
-        const std::vector<ShowerLine> lines = ShowerLines(*s);
+        BatchSession session(StartOptionsOf(options.night, StartFor::kCatalogues));
+        const ProgramState& s = session.State();
+        const std::vector<ShowerLine> lines = ShowerLines(s);
         if (options.json) {
-          PrintJson(*s, lines, out);
+          PrintJson(s, lines, out);
         } else {
-          PrintText(*s, lines, out);
+          PrintText(s, lines, out);
         }
         return 0;
       });

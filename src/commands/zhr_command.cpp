@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "commands/command_run.h"
@@ -14,7 +13,7 @@
 #include "core/code_page.h"
 #include "core/number_text.h"
 #include "core/program_state.h"
-#include "data/lm_area_files.h"
+#include "program/batch_session.h"
 #include "showers/activity.h"
 #include "showers/catalogue_text.h"
 #include "showers/shower_names.h"
@@ -139,16 +138,14 @@ int RunZhrCommand(const std::vector<std::string>& args, std::ostream& out, std::
   return RunCommand(
       ZhrHelp(), out, err, [&] { return ParseZhrOptions(args); },
       [&](ZhrOptions& options) {
-        auto s = std::make_unique<ProgramState>();
-        PrepareNightState(*s, options.night);
-        s->lmStarCounts = ReadLmStarCounts(s->dataFolder + "ntri.dat");
-        RunNightPass(*s);
-        const int entry = ListedEntry(*s, options.shower);
-        s->selectedShower = static_cast<float>(entry);
-        s->listLine = static_cast<float>(entry);
-        const int slot = s->activeShowers.entries[entry];
+        BatchSession session(StartOptionsOf(options.night, StartFor::kNightAndLmCounts));
+        ProgramState& s = session.State();
+        const int entry = ListedEntry(s, options.shower);
+        s.selectedShower = static_cast<float>(entry);
+        s.listLine = static_cast<float>(entry);
+        const int slot = s.activeShowers.entries[entry];
         const bool triangle = !options.inputs.triangleText.empty();
-        const ZhrValues v = ComputeZhr(*s, options.inputs, CatalogueR(*s, slot));
+        const ZhrValues v = ComputeZhr(s, options.inputs, CatalogueR(s, slot));
         if (triangle && v.lm == 0) {
           throw UsageError("--triangle: " + options.inputs.triangleText +
                            " gives no limiting magnitude between 1 and 8 in ntri.dat");
@@ -157,7 +154,7 @@ int RunZhrCommand(const std::vector<std::string>& args, std::ostream& out, std::
           out << ValuesJson(options.shower, v).dump() << "\n";
         } else {
           const std::string name =
-              CodePageToShownUtf8(SpelledShowerName(s->catalogue.slots[slot].name));
+              CodePageToShownUtf8(SpelledShowerName(s.catalogue.slots[slot].name));
           out << ValuesText(options.shower, name, v, options.rText);
         }
         return 0;

@@ -2,9 +2,7 @@
 
 namespace skyrond {
 
-BatchSession::BatchSession(const StartOptions& options)
-    : input_(std::make_unique<ScriptInput>("")), state_(std::make_unique<ProgramState>()) {
-  state_->input = input_.get();
+BatchSession::BatchSession(const StartOptions& options) : state_(std::make_unique<ProgramState>()) {
   StartProgram(*state_, options);
 }
 

@@ -1,19 +1,18 @@
-// The program started without a window and without input, for the batch commands: the same
-// start-up as the interactive program, so that a command computes and draws exactly what the
-// screen would show.
+// The program started without a window and without input, for the batch commands and the tests:
+// the one start-up (startup.h) for the purpose its options name, so that a command computes and
+// draws exactly what the screen would show, from only the files it needs.
 #pragma once
 
 #include <memory>
 
 #include "core/program_state.h"
-#include "platform/script_input.h"
 #include "program/startup.h"
 
 namespace skyrond {
 
 class BatchSession {
  public:
-  // StartProgram with an empty input; throws DataError as start-up does.
+  // StartProgram with no input source; throws DataError as start-up does.
   explicit BatchSession(const StartOptions& options);
   BatchSession(const BatchSession&) = delete;
   BatchSession& operator=(const BatchSession&) = delete;
@@ -21,7 +20,6 @@ class BatchSession {
   ProgramState& State() { return *state_; }
 
  private:
-  std::unique_ptr<ScriptInput> input_;
   std::unique_ptr<ProgramState> state_;  // too large for the stack
 };
 

@@ -77,13 +77,17 @@ int ShownShowerRows(const ProgramState& s) {
   return count <= kPanelShowerRows ? count : kPanelShowerRows - 1;
 }
 
+ShowerSelection SelectedSlots(const ProgramState& s) {
+  return {SlotAt(s, s.selectedShower), SlotAt(s, s.listLine)};
+}
+
+void KeepSelection(ProgramState& s, const ShowerSelection& slots) {
+  s.selectedShower = PositionOf(s, slots.selectedSlot);
+  s.listLine = PositionOf(s, slots.lineSlot);
+}
+
 void DrawActiveShowerList(ProgramState& s) {
   TogglePointer(s);
-  const int selectedSlot = SlotAt(s, s.selectedShower);
-  const int listSlot = SlotAt(s, s.listLine);
-  BuildActiveShowerList(s);
-  s.selectedShower = PositionOf(s, selectedSlot);
-  s.listLine = PositionOf(s, listSlot);
   const int rows = ShownShowerRows(s);
   for (int entry = 1; entry <= rows; ++entry) DrawRow(s, entry);
   const int more = static_cast<int>(s.activeShowers.activeCount) - rows;

@@ -26,12 +26,19 @@ struct ShownName {
 
 ShownName ShowSymbolCodes(const std::string& name);
 
-// Builds the ActiveShowerList for the clock's instant and writes its rows into the cleared row
-// area, with the pointer hidden while drawing. The selection follows the shower, not the row:
-// selectedShower and listLine stay on the catalogue slot they named while it still has a row,
-// else they go to row 1; on the detail chart the strip above the chart is drawn again from the
-// selection.
+// Writes the rows of the ActiveShowerList into the cleared row area, with the pointer hidden
+// while drawing; on the detail chart the strip above the chart is drawn again from the selection.
 void DrawActiveShowerList(ProgramState& s);
+
+// The selection follows the shower, not the row: the catalogue slots that selectedShower and
+// listLine name before the list is built again (0 where one names no shown row), and after it
+// the rows that list them (row 1 for a slot no row lists).
+struct ShowerSelection {
+  int selectedSlot = 0;
+  int lineSlot = 0;
+};
+ShowerSelection SelectedSlots(const ProgramState& s);
+void KeepSelection(ProgramState& s, const ShowerSelection& slots);
 
 // After a change of catalogue: points the list's entries at the slots that hold the same codes
 // in the catalogue now loaded (0 where a code is gone), so that the rebuild that follows keeps

@@ -1,10 +1,9 @@
 #include "ui/recompute_pass.h"
 
-#include "astro/astronomy_pass.h"
-#include "astro/clock.h"
 #include "chart/night_graph.h"
 #include "chart/sky_chart.h"
-#include "showers/radiants.h"
+#include "showers/night_pass.h"
+#include "ui/active_list_panel.h"
 #include "ui/locality_editor.h"
 #include "ui/mouse_input.h"
 #include "ui/panel_frame.h"
@@ -13,9 +12,6 @@
 namespace skyrond {
 
 void RecomputeAndRedraw(ProgramState& s) {
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  ComputeSiderealTime(s);
   if (s.siteEditorOpen == 1) {
     // The editor closes itself (siteEditorOpen = -1); the frame then runs this pass once more
     // with the chosen site, and the read-out is written for it.
@@ -24,10 +20,11 @@ void RecomputeAndRedraw(ProgramState& s) {
     RewriteReadout(s);
     return;
   }
-  ComputeAstronomyPass(s);
+  const ShowerSelection selection = SelectedSlots(s);
+  ComputeNightPass(s);
+  KeepSelection(s, selection);
   SetScreenChartInstant(s);
   RefreshPanel(s);
-  ComputeRadiants(s);
   if (s.chartDirty == 1) {
     DrawSkyChart(s);
     s.chartDirty = 0;

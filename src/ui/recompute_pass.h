@@ -5,10 +5,12 @@
 
 namespace skyrond {
 
-// Refreshes every derived value in its fixed order (clock, the locality editor when requested,
-// the astronomy of the pass (astro/astronomy_pass.h: Sun and Moon, rise and set times, planets),
-// the panel with the shower rows, radiants, then the chart when chartDirty is set and the night
-// graph when it is open) and returns to the loop.
+// Refreshes every derived value in its fixed order and returns to the loop: the locality editor
+// when it was requested (which runs the pass again for the chosen site); else the pass of the
+// clock's instant (showers/night_pass.h: the astronomy, the listed showers, the selection kept on
+// its showers, the radiants), the panel with its shower rows (and the ZHR calculator when it is
+// open, from this pass's radiants), then the chart when chartDirty is set and the night graph
+// when it is open.
 void RecomputeAndRedraw(ProgramState& s);
 
 }  // namespace skyrond

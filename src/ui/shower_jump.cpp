@@ -2,7 +2,7 @@
 
 #include "astro/clock.h"
 #include "showers/activity.h"
-#include "showers/radiants.h"
+#include "showers/night_pass.h"
 #include "showers/shower_maximum.h"
 #include "ui/recompute_pass.h"
 
@@ -28,10 +28,7 @@ void JumpFromShowerList(ProgramState& s, int line) {
   if (line < 1 || line > s.catalogue.mainCount) return;
   const std::optional<LocalClockTime> maximum = ShowerMaximumTime(s, line);
   if (maximum) SetClockTo(s, *maximum);
-  NormaliseClockTime(s);
-  ComputeAstroTime(s);
-  BuildActiveShowerList(s);
-  ComputeRadiants(s);
+  ComputeNightPass(s);
   ShowListedShower(s, ActiveEntryWithCode(s, s.catalogue.slots[line].code));
 }
 

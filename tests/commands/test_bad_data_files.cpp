@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "data/scratch_files.h"
 #include "run_skyrond.h"
@@ -236,6 +237,46 @@ TEST(BadDataFile, AByteOrderMarkChangesNothing) {
     const RunResult marked = RunSkyrond(kReport + folder);
     EXPECT_EQ(marked.code, 0) << name << "\n" << marked.err;
     EXPECT_EQ(marked.out, plain.out) << name;
+  }
+}
+
+// Each command reads only the files it needs: with every other file of the data folder gone it
+// still runs, and without one it needs it ends with code 1 naming it. The window's images, the
+// help text, the stroke font, the stars and the chart files are the screen's and the sheet's.
+TEST(DataFolder, EachCommandReadsOnlyTheFilesItNeeds) {
+  const std::string night = "--date 2007-08-12 --time 23:00 --site 0 --catalogue 2007 ";
+  const struct {
+    const char* what;
+    std::string args;
+    std::vector<std::string> needs;
+  } commands[] = {
+      {"report", "report " + night, {"miesta.dat", "planet.dat", "cat2007.tab", "catday.tab"}},
+      {"zhr",
+       "zhr " + night + "--shower PER --duration 60 --lm 6 --meteors 10",
+       {"miesta.dat", "planet.dat", "cat2007.tab", "catday.tab", "ntri.dat"}},
+      {"showers", "showers --catalogue 2007", {"cat2007.tab", "catday.tab"}},
+      {"sheet",
+       "sheet " + night + "--shower PER --pictures " + testing::MakeTempFolder(),
+       {"miesta.dat", "planet.dat", "cat2007.tab", "catday.tab", "pism.dat", "hranice.dat",
+        "suhv.dat", "katalog.dat", "ki.dat", "const.txt", "mw1.dat", "mw3.dat", "hlavsk.dat"}},
+  };
+  for (const auto& c : commands) {
+    const std::string folder = testing::MakeTempFolder();
+    for (const std::string& file : c.needs) {
+      std::filesystem::create_symlink(DataFolder() + file, folder + file);
+    }
+    const RunResult alone = RunSkyrond(c.args + " --data " + folder);
+    EXPECT_EQ(alone.code, 0) << c.what << "\n" << alone.err;
+    for (const std::string& file : c.needs) {
+      std::filesystem::remove(folder + file);
+      const RunResult without = RunSkyrond(c.args + " --data " + folder);
+      EXPECT_EQ(without.code, 1) << c.what << " without " << file;
+      EXPECT_NE(without.err.find(folder + file), std::string::npos)
+          << c.what << " without " << file << "\n"
+          << without.err;
+      std::filesystem::create_symlink(DataFolder() + file, folder + file);
+    }
+    std::filesystem::remove_all(folder);
   }
 }
 

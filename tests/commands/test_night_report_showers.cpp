@@ -18,6 +18,7 @@
 #include "commands/night_state.h"
 #include "commands/report_command.h"
 #include "platform/script_input.h"
+#include "program/batch_session.h"
 #include "program/startup.h"
 #include "showers/activity.h"
 #include "showers/catalogue.h"
@@ -119,10 +120,8 @@ TEST(ReportShowers, TheScreenAndTheBatchCommandsListTheSameShowersAtAnyInstant) 
     o.site = c.site;
     o.catalogueChoice = c.catalogueChoice;
     o.dataFolder = testing::DataFolder();
-    auto night = std::make_unique<ProgramState>();
-    PrepareNightState(*night, o);
-    RunNightPass(*night);
-    EXPECT_EQ(ListedCodes(*screen), ListedCodes(*night)) << Describe(c);
+    BatchSession night(StartOptionsOf(o, StartFor::kNight));
+    EXPECT_EQ(ListedCodes(*screen), ListedCodes(night.State())) << Describe(c);
   }
 }
 
@@ -143,9 +142,8 @@ TEST(ReportShowers, TodayComesFromTheClockSource) {
   NightOptions o;
   o.dataFolder = testing::DataFolder();
   o.now = fixed;
-  auto night = std::make_unique<ProgramState>();
-  PrepareNightState(*night, o);
-  for (const ProgramState* s : {screen.get(), night.get()}) {
+  BatchSession night(StartOptionsOf(o, StartFor::kNight));
+  for (const ProgramState* s : {screen.get(), &night.State()}) {
     EXPECT_EQ(s->clock.year, 2026);
     EXPECT_EQ(s->clock.month, 8);
     EXPECT_EQ(s->clock.day, 12);

@@ -248,7 +248,9 @@ TEST(ZhrCommand, AMissingDataFileExitsWithCode1) {
                            "--meteors", "5"},
                           out, err),
             1);
-  EXPECT_NE(err.str().find(folder + "miesta.dat"), std::string::npos) << err.str();
+  // The first file the zhr start reads, in the empty folder.
+  EXPECT_NE(err.str().find(folder + "ntri.dat: the file is missing"), std::string::npos)
+      << err.str();
 }
 
 }  // namespace
