@@ -21,10 +21,20 @@ void BuildActiveShowerList(ProgramState& s) {
   list.activeCount = 0;
   for (int slot = 1; slot <= kLastDaytimeSlot; ++slot) {
     if (slot > s.catalogue.mainCount && slot < kFirstDaytimeSlot) slot = kFirstDaytimeSlot;
+    if (StreamInMainList(s, slot)) continue;
     if (IsActiveOnDate(s.catalogue.slots[slot], date, slot <= kMainShowerSlots)) {
       Append(list, slot);
     }
   }
+}
+
+bool StreamInMainList(const ProgramState& s, int slot) {
+  const std::string& code = s.catalogue.slots[slot].code;
+  if (slot < kFirstDaytimeSlot || code.empty()) return false;
+  for (int main = 1; main <= s.catalogue.mainCount; ++main) {
+    if (s.catalogue.slots[main].code == code) return true;
+  }
+  return false;
 }
 
 bool ListedByYearEndTest(const ProgramState& s, int slot) {

@@ -1,10 +1,12 @@
 #include "ui/shower_list_viewer.h"
 
+#include <string>
 #include <vector>
 
 #include "chart/chart_text.h"
 #include "core/pointer.h"
 #include "data/leading_number.h"
+#include "showers/activity.h"
 #include "showers/catalogue.h"
 #include "showers/catalogue_text.h"
 
@@ -22,6 +24,10 @@ constexpr int kSheetColour = 15;
 // between them, on the title line too, so that its headings stay over their columns.
 constexpr std::size_t kDaytimeCodeEnd = 23;
 const char* const kDaytimeTitle = "Daytime radio meteor streams";
+// After a daytime stream that the main list holds too, a blank after its last column (58).
+const char* const kInMainList = "main list";
+constexpr int kInMainListColumn = 60;
+constexpr int kInMainListColour = 4;
 
 // Parentheses in the font's design (x 1..3, y 0..6): the font's codes 40 and 41 hold the
 // symbols upsilon and phi.
@@ -92,6 +98,19 @@ void DrawViewLine(ProgramState& s, const std::string& text, int line, float offs
   }
 }
 
+// The mark of a daytime stream that the main list holds too, and so lists instead: "main list"
+// from view column 60 (the blank after the code moves it one place right, the narrower column
+// one place two pixels left), in red.
+void DrawInMainListMark(ProgramState& s, int line, float offset) {
+  s.screen.DrawTurtle("c" + std::to_string(kInMainListColour));
+  const float y = offset + kTopBaseline - kLineSpacing * static_cast<float>(line);
+  float x = kLeftX + kAdvance * static_cast<float>(kInMainListColumn) - 2;
+  for (char c : std::string(kInMainList)) {
+    DrawViewChar(s, x, y, static_cast<unsigned char>(c), true);
+    x += kAdvance;
+  }
+}
+
 // A view covers the whole chart and its panels: the ZHR calculator's fields and the panels' close
 // boxes would take the clicks meant for the view's lines, and a clock step would draw the
 // calculator over the view.
@@ -138,6 +157,10 @@ void ShowCatalogueList(ProgramState& s) {
   }
   for (std::size_t i = 0; i < view.size(); ++i) {
     DrawViewLine(s, view[i], static_cast<int>(i) + 1, offset);
+    const int slot = kMainShowerSlots + static_cast<int>(i);
+    if (s.daytimeListOpen == 1 && i >= 1 && StreamInMainList(s, slot)) {
+      DrawInMainListMark(s, static_cast<int>(i) + 1, offset);
+    }
   }
   TogglePointer(s);
 }

@@ -31,7 +31,9 @@ bool CloseDaytimeList(ProgramState& s);
 // the code and the activity, which its file's columns 23 and 24 join, on the title line too, so
 // that the headings stay over their columns. The title line draws "L" as the lambda
 // (solar longitude) of code 31. Parentheses of the text are drawn as parentheses: the stroke font
-// keeps symbols at their codes 40 and 41.
+// keeps symbols at their codes 40 and 41. In the daytime list a stream that the main list holds
+// too (showers/activity.h: StreamInMainList), and which is listed from there, is marked "main
+// list" in red after its columns.
 void ShowCatalogueList(ProgramState& s);
 
 }  // namespace skyrond

@@ -1,5 +1,6 @@
 // The active list: periods in the clock's year, the year-end test of main showers (never for
-// daytime streams), slot order, unused slots skipped, and at most 10 entries.
+// daytime streams), slot order, unused slots skipped, room for every slot, and a daytime stream
+// that the main list holds listed once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,6 +101,42 @@ TEST(ActivityLimit, EveryActiveShowerIsListed) {
   }
   BuildActiveShowerList(s);
   EXPECT_EQ(ListedSlots(s).size(), static_cast<std::size_t>(kLastDaytimeSlot));
+}
+
+// The 2026 list holds the daytime Arietids and Sextantids that catday.tab holds too: each is
+// listed once, from the main list (the newer source); the 2007 list, which has neither, lists
+// the streams of catday.tab.
+TEST(DaytimeStreams, AStreamTheMainListHoldsIsListedOnceFromTheMainList) {
+  const struct {
+    const char* file;
+    CivilDate date;
+    const char* code;
+    bool fromMainList;
+  } cases[] = {
+      {"cat2026.tab", {2026, 6, 7}, "ARI", true},
+      {"cat2026.tab", {2026, 10, 1}, "DSX", true},
+      {"cat2007.tab", {2007, 6, 7}, "ARI", false},
+      {"cat2007.tab", {2007, 9, 27}, "DSX", false},
+  };
+  for (const auto& c : cases) {
+    ProgramState s;
+    PrepareShowerState(s, DataFolder(), c.file);
+    LoadShowerCatalogue(s);
+    SetClock(s, c.date, 21, 0);
+    BuildActiveShowerList(s);
+    std::vector<int> slots;
+    for (int slot : ListedSlots(s)) {
+      if (s.catalogue.slots[slot].code == c.code) slots.push_back(slot);
+    }
+    ASSERT_EQ(slots.size(), 1u) << c.file << " " << c.code;
+    EXPECT_EQ(slots[0] <= kMainShowerSlots, c.fromMainList) << c.file << " " << c.code;
+    int stream = 0;
+    for (int slot = kFirstDaytimeSlot; slot <= kLastDaytimeSlot; ++slot) {
+      if (s.catalogue.slots[slot].code == c.code) stream = slot;
+    }
+    ASSERT_GT(stream, 0) << c.code << " is a stream of catday.tab";
+    EXPECT_EQ(StreamInMainList(s, stream), c.fromMainList) << c.file << " " << c.code;
+  }
 }
 
 }  // namespace

@@ -82,8 +82,11 @@ class RealCatalogue : public ::testing::TestWithParam<CatalogueYear> {
     for (const auto& shower : main_) {
       if (PeriodHolds(shower, date, true)) codes.push_back(shower.code);
     }
+    // A daytime stream that the main list holds too is listed from the main list alone.
     for (const auto& stream : daytime_) {
-      if (PeriodHolds(stream, date, false)) codes.push_back(stream.code);
+      const bool inMain = std::any_of(main_.begin(), main_.end(),
+                                      [&](const ListedShower& m) { return m.code == stream.code; });
+      if (!inMain && PeriodHolds(stream, date, false)) codes.push_back(stream.code);
     }
     return codes;
   }

@@ -195,6 +195,23 @@ TEST(DaytimeList, HasItsTitleAndBorrowsTheCatalogueFile) {
   EXPECT_EQ(testing::TextOnRow(s.screen, 17, 10, 10), "(IMO 2007)");
 }
 
+// The 2026 list holds the daytime Arietids (line 3 of the view) and Sextantids (line 5): their
+// lines are marked "main list" in red after their columns; the 2007 list marks none.
+TEST(DaytimeList, MarksTheStreamsThatTheMainListHolds) {
+  for (const auto& [catalogue, marked] :
+       {std::pair{std::optional<int>(), true}, {std::optional<int>(testing::kImo2007), false}}) {
+    auto session = StartSession(testing::DataFolder(), {2026, 6, 7}, catalogue);
+    session.Run(kDaytimeIcon);
+    const ProgramState& s = session.s();
+    for (int line = 2; line <= 5; ++line) {
+      const bool expected = marked && (line == 3 || line == 5);
+      EXPECT_EQ(GlyphDrawnAt(s.screen, ColumnX(61) - 2, Baseline(line, -20), Glyph(s, 'm'), 4),
+                expected)
+          << "line " << line << (marked ? " of the 2026 list" : " of the 2007 list");
+    }
+  }
+}
+
 // Each heading of the title line starts where the values of its column start, and in the daytime
 // list a blank stands between the code (file columns 21-23) and the activity, which the file
 // joins ("OCEMay 07-Jun 09"). x: the text column of the view, 2 pixels less after the narrower
