@@ -20,7 +20,7 @@
 // 4. Accuracy against an independent horizon built from ERFA (tests/astro/test_event_accuracy.cpp,
 //    1950-2050, the five stored sites and 60 N, 60 S, 50 N, 45 S, the equator; the README's
 //    table): Sun times median 0.01 minutes, largest 0.04 at the stored sites and 2.2 at 60 S; the
-//    Moon's median 0.01 minutes, largest 0.1 at the stored sites and 0.3 at 60 degrees, with no
+//    Moon's median 0.01 minutes, largest 0.09 at the stored sites and 0.14 at 60 degrees, with no
 //    event missed or added. The noon altitude within 0.005 degrees.
 // 5. Supported dates 1900-2100 (supported_dates.h).
 #pragma once

@@ -5,7 +5,6 @@
 #include "astro/calendar.h"
 #include "astro/clock.h"
 #include "astro/local_date_events.h"
-#include "astro/transforms.h"
 
 namespace skyrond {
 namespace {
@@ -39,17 +38,6 @@ void StoreSun(RiseSetState& rs, const SunEventsOfDate& sun) {
 }
 
 }  // namespace
-
-void EventTimes(ProgramState& s, float ra, float dec, bool rising) {
-  ComputeSiderealTime(s);
-  const Equatorial ofDate = PrecessToDate(s, ra, dec);
-  const Site site = SiteOf(s);
-  for (int k = 0; k < 4; ++k) {
-    s.riseSet.sunEvents[rising ? k + 4 : k] = Stored(CrossingOfFixedPlace(
-        s.astroTime.gmst0Hours, s.astroTime.clockHours, site, ofDate, kEventAltitudes[k], rising));
-  }
-  s.riseSet.eventsKnown = false;
-}
 
 void ComputeRiseSet(ProgramState& s) {
   RiseSetState& rs = s.riseSet;

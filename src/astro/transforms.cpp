@@ -22,10 +22,6 @@ Equatorial PrecessToJ2000(const ProgramState& s, float ra, float dec) {
   return PrecessToJ2000(s.astroTime.precessionToJ2000, ra, dec);
 }
 
-Equatorial PrecessToDate(const ProgramState& s, float ra, float dec) {
-  return PrecessToDate(s.astroTime.precessionToJ2000, ra, dec);
-}
-
 Equatorial Topocentric(ProgramState& s, float ra, float dec, float parallax) {
   ComputeSiderealTime(s);
   return Topocentric(s.astroTime.lst, SiteOf(s), ra, dec, parallax);

@@ -23,10 +23,9 @@ Equatorial HorizontalToEquatorial(const ProgramState& s, float alt, float az);
 Ecliptic EquatorialToEcliptic(const ProgramState& s, float ra, float dec);
 // The inverse; ra in 0..2 pi.
 Equatorial EclipticToEquatorial(const ProgramState& s, float lambda, float beta);
-// From the mean equator and equinox of the instant of the last ComputeAstroTime to J2000.0, and
-// back (ra in -pi/2..3 pi/2, not wrapped).
+// From the mean equator and equinox of the instant of the last ComputeAstroTime to J2000.0 (ra in
+// -pi/2..3 pi/2, not wrapped).
 Equatorial PrecessToJ2000(const ProgramState& s, float ra, float dec);
-Equatorial PrecessToDate(const ProgramState& s, float ra, float dec);
 // The topocentric place (of date) of a body with horizontal parallax `parallax` at the current
 // site. Recomputes the sidereal time first, so it holds for the clock's current instant.
 Equatorial Topocentric(ProgramState& s, float ra, float dec, float parallax);
