@@ -3,7 +3,6 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +17,7 @@
 #include "core/replace_file.h"
 #include "core/whole_file.h"
 #include "data/font_file.h"
+#include "program/batch_session.h"
 #include "sheet/canvas_png.h"
 #include "sheet/profile_plot.h"
 #include "sheet/sheet_file.h"
@@ -170,15 +170,15 @@ ProfileShower ShowerOf(const ProgramState& s, const ProfileOptions& o, ProfileRe
 // Reads the catalogue, the series and the two files, reduces them, draws the plot when asked
 // and prints the profile.
 int Profile(const ProfileOptions& o, std::ostream& out) {
-  auto s = std::make_unique<ProgramState>();
-  PrepareCatalogueState(*s, o.night);
+  BatchSession session(StartOptionsOf(o.night, StartFor::kCatalogues));
+  const ProgramState& s = session.State();
   ProfileReport report;
-  const ProfileShower shower = ShowerOf(*s, o, report);
-  const PlanetSeries series = ReadPlanetSeries(s->dataFolder + "planet.dat");
+  const ProfileShower shower = ShowerOf(s, o, report);
+  const PlanetSeries series = ReadPlanetSeries(s.dataFolder + "planet.dat");
   std::optional<PlotMaterial> plot;
   if (!o.pngFile.empty()) {
-    plot = PlotMaterial{ReadFontGlyphs(s->dataFolder + "pism.dat"),
-                        SheetPalette(ReadSheetTemplate(s->dataFolder)), s->monthNames};
+    plot = PlotMaterial{ReadFontGlyphs(s.dataFolder + "pism.dat"),
+                        SheetPalette(ReadSheetTemplate(s.dataFolder)), s.monthNames};
   }
   const VmdbSessions sessions =
       ReadVmdbSessions(o.sessionsFile, TextOf(ReadWholeFile(o.sessionsFile)), o.strict);

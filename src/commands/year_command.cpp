@@ -19,6 +19,7 @@
 #include "core/replace_file.h"
 #include "core/sexagesimal.h"
 #include "data/font_file.h"
+#include "program/batch_session.h"
 #include "sheet/canvas_png.h"
 #include "sheet/sheet_file.h"
 #include "sheet/year_chart.h"
@@ -71,7 +72,7 @@ struct ChartMaterial {
 
 // The plan and everything its outputs take, every data file read.
 struct YearWork {
-  std::unique_ptr<ProgramState> state;
+  std::unique_ptr<BatchSession> session;
   int year = 0;
   std::string catalogue;
   Site site;
@@ -82,9 +83,8 @@ struct YearWork {
 
 YearWork PlanTheYear(const YearOptions& o) {
   YearWork w;
-  w.state = std::make_unique<ProgramState>();
-  ProgramState& s = *w.state;
-  PrepareNightState(s, o.night);
+  w.session = std::make_unique<BatchSession>(StartOptionsOf(o.night, StartFor::kNight));
+  const ProgramState& s = w.session->State();
   w.year = o.year ? *o.year : static_cast<int>(s.clock.year);
   w.catalogue = MainCatalogueFile(s);
   const std::vector<PlanShower> showers = ChosenShowers(
@@ -120,7 +120,7 @@ std::string ChartSubtitle(const ProgramState& s, const YearOptions& o) {
 }
 
 std::vector<std::uint8_t> ChartPng(const YearWork& w, const YearOptions& o) {
-  const ProgramState& s = *w.state;
+  const ProgramState& s = w.session->State();
   const float zone = w.site.timeZone;
   const std::vector<LunarPhaseEvent> phases =
       SearchLunarPhases(s.planetSeries, LocalInstant({w.year, 1, 1}, 0, zone),
@@ -134,7 +134,7 @@ std::vector<std::uint8_t> ChartPng(const YearWork& w, const YearOptions& o) {
 
 // The files asked for, each written whole.
 void WriteYearFiles(const YearWork& w, const YearOptions& o) {
-  const ProgramState& s = *w.state;
+  const ProgramState& s = w.session->State();
   if (!o.icsFile.empty()) {
     const YearCalendarSite where{
         CodePageToShownUtf8(TrimBlanks(s.site.name)), UnpackSexagesimal(s.site.longitude),
@@ -157,7 +157,7 @@ void PrintYear(const YearWork& w, const YearOptions& o, std::ostream& out) {
     out << YearCsv(w.lines);
     return;
   }
-  const ProgramState& s = *w.state;
+  const ProgramState& s = w.session->State();
   const ReportSection site = SiteSection(s);
   const YearHeading heading{site.text,
                             site.json,
