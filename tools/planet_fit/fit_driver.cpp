@@ -1,6 +1,8 @@
 #include "fit_driver.h"
 
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "body_fit.h"
 #include "initial_elements.h"
@@ -104,9 +106,14 @@ PlanetFile FitPlanetFile(const FitSettings& settings) {
           MaxGeocentricError(file.bodies[body], body, file.head, samples[body], -0.5, 0.5));
     }
   }
+  // Once the head is fixed, each body's terms depend on its own samples alone: one thread each,
+  // which gives the same series as one after the other.
+  std::vector<std::thread> fits;
   for (int body = 0; body < kBodyCount; ++body) {
-    AddTerms(file.bodies[body], body, file.head, samples[body], settings);
+    fits.emplace_back(
+        [&, body] { AddTerms(file.bodies[body], body, file.head, samples[body], settings); });
   }
+  for (std::thread& fit : fits) fit.join();
   return file;
 }
 

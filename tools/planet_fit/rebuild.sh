@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Rebuilds skd/planet.dat (and its copy in the test fixtures) by fitting the planet series to
-# VSOP87; takes about three minutes. Usage: bash rebuild.sh TOP BUILD, with BUILD already built
+# VSOP87; takes about two minutes on two cores. Usage: bash rebuild.sh TOP BUILD, with BUILD already built
 # (tools/rebuild-data does both).
 set -euo pipefail
 top=$1
