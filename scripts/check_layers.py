@@ -2,7 +2,9 @@
 """Fails when a source file of one layer includes a header of a higher layer.
 
 The layers, lowest first: core, data, astro, showers, chart, sheet, ui, program, commands, app.
-platform sits beside core: it may use core only, and only program and app may use it.
+platform sits beside core: it may use core only, and only program and app may use it. The headers of
+the window module (the SDL2 window, loaded at run time) are for platform itself only: the program
+reaches the window through platform/window.h and platform/window_module.h.
 Usage: check_layers.py SRC_DIR
 """
 import os
@@ -10,10 +12,15 @@ import re
 import sys
 
 ORDER = ["core", "data", "astro", "showers", "chart", "sheet", "ui", "program", "commands", "app"]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
+INCLUDE = re.compile(r'^\s*#\s*include\s+"(([a-z_]+)/[^"]+)"')
+WINDOW_MODULE = {"platform/sdl_window.h", "platform/sdl_key_map.h", "platform/page_view.h",
+                 "platform/error_page.h"}
 
 
-def allowed(layer, target):
+def allowed(layer, header):
+    target = header.split("/")[0]
+    if header in WINDOW_MODULE:
+        return layer == "platform"
     if target == layer:
         return True
     if layer == "platform":

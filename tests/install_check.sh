@@ -21,6 +21,11 @@ for file in bin/skyrond share/skyrond/skd/miesta.dat share/skyrond/skd/cat2007.t
     exit 1
   fi
 done
+# The window module, in the library folder of the build's install layout (lib/skyrond here).
+if [ -z "$(find "$prefix" -path '*/skyrond/skyrond-window.so' -size +0)" ]; then
+  echo "install_check: the window module skyrond-window.so was not installed" >&2
+  exit 1
+fi
 grep -qx "Exec=skyrond" "$prefix/share/applications/skyrond.desktop"
 grep -qx "Icon=skyrond" "$prefix/share/applications/skyrond.desktop"
 if command -v desktop-file-validate >/dev/null; then

@@ -1,7 +1,7 @@
 // The interactive platform: an SDL2 window that shows the page and turns keyboard and mouse
 // events into the key texts and mouse states of Input. The page is scaled by the largest whole
 // factor that fits (letterboxed); F11 and Alt-Enter switch full screen; the system pointer is
-// hidden because the program draws its own.
+// hidden because the program draws its own. Built into the window module only.
 #pragma once
 
 #include <array>
@@ -9,8 +9,8 @@
 #include <deque>
 #include <string>
 
-#include "core/input.h"
 #include "core/screen.h"
+#include "platform/window.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,7 +19,7 @@ union SDL_Event;
 
 namespace skyrond {
 
-class SdlWindow : public Input {
+class SdlWindow : public Window {
  public:
   // Opens the window; throws std::runtime_error when SDL cannot open one.
   SdlWindow();
@@ -36,9 +36,7 @@ class SdlWindow : public Input {
   void WaitIdle() override;
   bool Closed() const override { return closed_; }
 
-  // Shows a start-up error over the page until a key, a click, the window closing or about ten
-  // seconds.
-  void ShowError(const Screen& screen, const std::string& message);
+  void ShowError(const Screen& screen, const std::string& message) override;
 
  private:
   void Release();

@@ -8,7 +8,7 @@
 #include "core/png_writer.h"
 #include "core/program_state.h"
 #include "platform/script_input.h"
-#include "platform/sdl_window.h"
+#include "platform/window_module.h"
 #include "program/main_loop.h"
 
 namespace skyrond {
@@ -17,7 +17,7 @@ namespace {
 
 // Start-up and the main loop. An error ends them with its report on standard error and, when a
 // window is open, on screen.
-int RunSession(ProgramState& s, const StartOptions& start, SdlWindow* window) {
+int RunSession(ProgramState& s, const StartOptions& start, Window* window) {
   try {
     StartProgram(s, start);
     MainLoop(s);
@@ -30,9 +30,9 @@ int RunSession(ProgramState& s, const StartOptions& start, SdlWindow* window) {
 }
 
 int RunInWindow(ProgramState& s, const StartOptions& start) {
-  SdlWindow window;
-  s.input = &window;
-  int code = RunSession(s, start, &window);
+  std::unique_ptr<Window> window = OpenWindow();
+  s.input = window.get();
+  int code = RunSession(s, start, window.get());
   s.input = nullptr;
   return code;
 }
