@@ -24,13 +24,23 @@
 namespace skyrond {
 namespace {
 
+// The landed program (built beside this tree by bench/compare_landed.sh) reads the series into
+// the program state itself.
+void ReadSeries(ProgramState& s) {
+#ifdef SKYROND_VALUE_API
+  s.planetSeries = ReadPlanetSeries(s.dataFolder + kPlanetFile);
+#else
+  LoadPlanetSeries(s);
+#endif
+}
+
 std::unique_ptr<ProgramState> BenchState() {
   auto s = std::make_unique<ProgramState>();
   s->dataFolder = std::string(SKYROND_SOURCE_DIR) + "/skd/";
   FillNameTables(*s);
   s->site = {"Modra", 531, 17.1623f, 48.2221f, 1, "CET"};
   DeriveSiteConstants(*s);
-  s->planetSeries = ReadPlanetSeries(s->dataFolder + kPlanetFile);
+  ReadSeries(*s);
   s->clock = {12, 8, 2007, 21, 0};
   return s;
 }
@@ -76,7 +86,7 @@ BENCHMARK(BM_SkyAtOneInstant)->Unit(benchmark::kMicrosecond);
 void BM_LoadPlanetSeries(benchmark::State& state) {
   auto s = BenchState();
   for (auto _ : state) {
-    s->planetSeries = ReadPlanetSeries(s->dataFolder + kPlanetFile);
+    ReadSeries(*s);
     benchmark::DoNotOptimize(s->planetSeries.records[0].a0);
   }
 }
