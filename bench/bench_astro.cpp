@@ -5,9 +5,9 @@
 // - a step of the minute on the same date, whose events are kept;
 // - the Sun, the Moon and the sidereal time of one instant in one value call (SkyAt);
 // - reading and checking the planet series at start-up.
-// bench/compare_astro.sh runs the passes of this program beside those of the landed commit
-// bcec855 (which recomputed everything at every step and has no value API: there the file is
-// built without SkyAt) and gives each figure as a ratio to the landed pass.
+// bench/compare_landed.sh runs the passes of this program beside those of the landed commit
+// bcec855, which recomputed everything at every step and has no value API: there the file is
+// built without SkyAt, and the series is read as that commit reads it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
