@@ -63,6 +63,13 @@ grep -qxF "site list: $elsewhere/config/skyrond/miesta.dat" <<<"$version"
 XDG_CONFIG_HOME="$elsewhere/config" skyrond report --date 2007-08-12 --site 0 | grep -q "Own Hill"
 report=$(skyrond report --date 2007-08-12 --time 23:00 --site 0)
 grep -q "^Catalogue cat20" <<<"$report"
+# Without a display the window does not open, but the installed program finds its module: the
+# error is the window's own, not the module's.
+window=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER skyrond 2>&1 || true)
+if ! grep -q "cannot open a window" <<<"$window"; then
+  echo "install_check: the installed program does not find its window module: $window" >&2
+  exit 1
+fi
 skyrond --headless --screenshot page.png
 test -s page.png
 test ! -e pictures -a ! -e skd

@@ -45,8 +45,14 @@ std::string WindowModulePath() {
   std::error_code failed;
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
   if (!failed) {
-    std::filesystem::path beside = program.parent_path() / kWindowModuleName;
-    if (std::filesystem::exists(beside, failed)) return beside.string();
+    const std::filesystem::path folder = program.parent_path();
+    // Beside the program (a build tree), then the install layout's library folder below the
+    // program's own prefix (an install into another prefix, or a moved one).
+    for (const std::filesystem::path& module :
+         {folder / kWindowModuleName,
+          folder.parent_path() / SKYROND_WINDOW_MODULE_PREFIX_DIR / kWindowModuleName}) {
+      if (std::filesystem::exists(module, failed)) return module.string();
+    }
   }
   return std::string(SKYROND_WINDOW_MODULE_DIR) + "/" + kWindowModuleName;
 }

@@ -1,6 +1,8 @@
 // Opens the window through the window module. The module is looked for only beside the running
-// program (the folder of /proc/self/exe) and in the installed library folder fixed at build
-// time, never through an environment variable, the working folder or the loader's search path.
+// program (the folder of /proc/self/exe), in the install layout's library folder below the
+// program's own prefix (PREFIX/lib/skyrond for PREFIX/bin/skyrond) and in the installed library
+// folder fixed at build time, never through an environment variable, the working folder or the
+// loader's search path.
 #pragma once
 
 #include <memory>
@@ -10,7 +12,7 @@
 
 namespace skyrond {
 
-// The module's file: the one beside the program when there is one, else the installed one.
+// The module's file: the first of those places that has one, else the one fixed at build time.
 std::string WindowModulePath();
 
 // Loads the module (once; it stays loaded) and opens the window. Throws std::runtime_error
