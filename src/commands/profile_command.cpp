@@ -174,7 +174,7 @@ int Profile(const ProfileOptions& o, std::ostream& out) {
   const ProgramState& s = session.State();
   ProfileReport report;
   const ProfileShower shower = ShowerOf(s, o, report);
-  const PlanetSeries series = ReadPlanetSeries(s.dataFolder + "planet.dat");
+  const PlanetSeries series = ReadPlanetSeries(s.dataFolder + kPlanetFile);
   std::optional<PlotMaterial> plot;
   if (!o.pngFile.empty()) {
     plot = PlotMaterial{ReadFontGlyphs(s.dataFolder + "pism.dat"),

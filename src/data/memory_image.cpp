@@ -1,11 +1,9 @@
 #include "data/memory_image.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 
 #include "core/data_error.h"
+#include "core/replace_file.h"
 #include "core/whole_file.h"
 
 namespace skyrond {
@@ -60,15 +58,7 @@ void WriteMemoryImage(const std::string& path, const std::vector<std::uint8_t>& 
                                      static_cast<std::uint8_t>(data.size()),
                                      static_cast<std::uint8_t>(data.size() >> 8)};
   bytes.insert(bytes.end(), data.begin(), data.end());
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                       &std::fclose);
-  const bool written =
-      file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  const int writeError = errno;
-  if (!written || std::fclose(file.release()) != 0) {
-    throw DataError(path + ": the file cannot be written (" +
-                    std::strerror(written ? errno : writeError) + ")");
-  }
+  ReplaceFile(path, bytes.data(), bytes.size());
 }
 
 }  // namespace skyrond

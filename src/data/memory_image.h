@@ -14,8 +14,8 @@ namespace skyrond {
 // 0xFD (the byte found is named), n exceeds `capacity`, or the file holds fewer than n data bytes.
 std::vector<std::uint8_t> ReadMemoryImage(const std::string& path, std::size_t capacity);
 
-// Writes data as a memory image with segment and offset 0. Throws DataError naming the file when
-// data holds more than 65535 bytes or the file cannot be written.
+// Writes data as a memory image with segment and offset 0, whole (core/replace_file). Throws
+// DataError naming the file when data holds more than 65535 bytes or the file cannot be written.
 void WriteMemoryImage(const std::string& path, const std::vector<std::uint8_t>& data);
 
 }  // namespace skyrond
