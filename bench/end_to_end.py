@@ -56,8 +56,8 @@ def main():
     parser.add_argument('builds', nargs='+', metavar='NAME=BINARY[:DATA_DIR]')
     options = parser.parse_args()
     builds = []
-    for spec in options.builds:
-        name, _, rest = spec.partition('=')
+    for build in options.builds:
+        name, _, rest = build.partition('=')
         binary, _, data = rest.partition(':')
         builds.append((name, os.path.abspath(binary), os.path.abspath(data or 'skd') + '/'))
     # The runs inherit the core.

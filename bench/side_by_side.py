@@ -23,7 +23,7 @@ def main():
     parser.add_argument('--unit', choices=['ms', 'us'], default='ms')
     parser.add_argument('programs', nargs='+', metavar='NAME=PROGRAM')
     options = parser.parse_args()
-    programs = [spec.split('=', 1) for spec in options.programs]
+    programs = [program.split('=', 1) for program in options.programs]
     times = {}
     order = []
     for _ in range(options.rounds):
